@@ -43,7 +43,7 @@ def measure_loop(samples):
     """Yields the name, the value and the bounds of each measurement."""
     yield "seconds", len(samples) / RATE, 40, 180
     yield "peak", peak(samples), -18, -1
-    yield "level", levels(samples, len(samples))[0], -29, -25
+    yield "level", levels(samples, len(samples))[0], -30, -26
     before, after = samples[-20 * MS:], samples[:20 * MS]
     yield "quieter side of the join", min(peak(before[-2 * MS:]), peak(after[:2 * MS])), -55, 0
     yield "step at the join", decibels(roughness(before[-2:] + after[:2])), -180, -42

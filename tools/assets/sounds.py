@@ -13,8 +13,8 @@ from cache import ASSETS, AssetError, cached
 SOURCES = ASSETS / "sounds"
 SOUND_FONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 RATE = 44100
-MUSIC_LEVEL = -27  # RMS over the whole loop, in dB
-PEAK_CEILING = -2  # leaves room for the music under an effect
+MUSIC_LEVEL = -28  # RMS over the whole loop, in dB
+PEAK_CEILING = -3  # dB
 HEADROOM = -20  # where a layer peaks before it is mixed
 REVERB_TAIL = 5  # seconds
 GENERAL_MIDI = {"celesta": 8, "glockenspiel": 9, "harp": 46, "shakuhachi": 77, "shamisen": 106,
@@ -22,7 +22,7 @@ GENERAL_MIDI = {"celesta": 8, "glockenspiel": 9, "harp": 46, "shakuhachi": 77, "
 
 
 def _run(*command):
-    """Returns what the tool printed. These tools exit with 0 on most faults, so that is read too."""
+    """Returns what the tool printed, which often is the only sign of a fault."""
     done = subprocess.run([str(word) for word in command], text=True, check=False,
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     if done.returncode or re.search(r"^(Error|Warning)|error:|clipped", done.stdout, re.M):
@@ -71,7 +71,9 @@ def _music(score, scratch, out):
     dry, wet, tail, loop = (scratch / f"{name}.wav" for name in ("dry", "wet", "tail", "loop"))
     end = f"{_loop_samples(score)}s"
     _play(score, dry)
-    _sox(dry, wet, "highpass", 45, "pad", 0, REVERB_TAIL, "reverb", 68, 55, 100, 100, 18, -3)
+    # The treble cut softens the koto, whose upper partials would tire the ear.
+    _sox(dry, wet, "highpass", 45, "treble", -6, 2500,
+         "pad", 0, REVERB_TAIL, "reverb", 68, 55, 100, 100, 18, -3)
     # What still rings after the last bar belongs under the first.
     _sox(wet, tail, "trim", end)
     _mix([wet, tail], loop, "trim", 0, end)
