@@ -1,0 +1,49 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+/// The version text of this build.
+std::string_view VersionText();
+/// True in the `dev` preset.
+bool IsDevelopmentBuild();
+
+/// Everything that an installation can configure. settings.cpp maps the file's keys to the fields.
+struct Settings {
+  /// 1 development, 2 staging, 3 production: chooses addresses, the save tag and the data folder.
+  int environment = IsDevelopmentBuild() ? 1 : 3;
+  /// The engine's debug switch: debug logging and the debug-only paths.
+  bool debugBuild = IsDevelopmentBuild();
+  /// The game's own debug switch.
+  bool appDebug = IsDevelopmentBuild();
+
+  /// Where every service is unless its own address is set; empty for the embedded backend.
+  std::string serverUrl;
+  /// The embedded backend's content file; empty for the built-in one.
+  std::string contentFile;
+
+  std::string supportAddress = "support@example.com";
+  std::string storeId = "com.example.koikoi";
+
+  /// `own` when it is set, else the shared server's address followed by `path`.
+  std::string ServiceUrl(const std::string& own, std::string_view path) const;
+  std::string_view EnvironmentName() const;
+};
+
+/// One line that names the file and the setting at fault.
+class SettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The defaults, overridden by a TOML text. Throws `SettingsError`.
+Settings ParseSettings(std::string_view toml, const std::string& fileName);
+/// Reads the given file; with an empty path the user's own, which need not exist.
+Settings LoadSettings(const std::string& path);
+/// Where the game keeps its data unless told otherwise.
+std::string DefaultDataFolder(const Settings& settings);
+
+}  // namespace base
