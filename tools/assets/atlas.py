@@ -11,7 +11,7 @@ import captions
 import svg
 from cache import AssetError, cached
 
-PAGE_SIDE = 2048
+PAGE_SIDE = {1: 2048, 2: 2048, 3: 4096}  # by scale; the whole deck shares one page and draw call
 # A sprite with more pixels than this gets a page of its own, loaded only when it is shown.
 SHARED_PAGE_LIMIT = 400_000
 # Edge pixels repeated around each sprite, so that even the smallest copy never samples a neighbour.
@@ -36,9 +36,9 @@ class Page:
             -(-side * self.scale // GUTTER) * GUTTER + 2 * GUTTER for side in sprite.size
         )
         x, y = self.shelf_x, self.shelf_y
-        if x + width > PAGE_SIDE:
+        if x + width > PAGE_SIDE[self.scale]:
             x, y = 0, self.height
-        if self.placed and y + height > PAGE_SIDE:
+        if self.placed and y + height > PAGE_SIDE[self.scale]:
             return False
         self.placed.append((sprite, x + GUTTER, y + GUTTER))
         self.shelf_x, self.shelf_y = x + width, y
