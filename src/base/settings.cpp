@@ -22,9 +22,14 @@ struct Key {
 
 // A key that ends in "_url" must hold an http or https address.
 constexpr Key kKeys[] = {
-    {"debug_build", &Settings::debugBuild},         {"app_debug", &Settings::appDebug},
-    {"server_url", &Settings::serverUrl},           {"content_file", &Settings::contentFile},
-    {"support_address", &Settings::supportAddress}, {"store_id", &Settings::storeId},
+    {"refused_device_ids", &Settings::refusedDeviceIds},
+    {"bug_report_address", &Settings::bugReportAddress},
+    {"debug_build", &Settings::debugBuild},
+    {"app_debug", &Settings::appDebug},
+    {"server_url", &Settings::serverUrl},
+    {"content_file", &Settings::contentFile},
+    {"support_address", &Settings::supportAddress},
+    {"store_id", &Settings::storeId},
 };
 
 /// Each `Assign` returns what is wrong with the value, or nothing.

@@ -25,6 +25,12 @@ struct Settings {
   /// The embedded backend's content file; empty for the built-in one.
   std::string contentFile;
 
+  /// Device ids that many devices share, between commas: the digests of common placeholders.
+  std::string refusedDeviceIds =
+      "d41d8cd98f00b204e9800998ecf8427e,cfcd208495d565ef66e7dff9f98764da,"
+      "ad921d60486366258809553a3db49a4a,5284047f4ffb4e04824a2fd1d1f0cd62,"
+      "528c8e6cd4a3c6598999a0e9df15ad32,0f607264fc6318a92b9e13c65db7cd3c";
+  std::string bugReportAddress = "bugs@example.com";
   std::string supportAddress = "support@example.com";
   std::string storeId = "com.example.koikoi";
 

@@ -6,6 +6,7 @@
 #include "base/settings.h"
 #include "engine/machine.h"
 #include "engine/runtime.h"
+#include "support/fake_device.h"
 
 namespace support {
 
@@ -34,14 +35,19 @@ class FixedClock final : public engine::Clock {
   base::DateTime utc = *base::DateTime::Parse("2026-01-15 03:00:00");
 };
 
-/// A runtime with nothing but preferences and a clock, for tests of rules and records.
+/// A runtime with nothing but preferences, a clock and a fake device, for tests of rules and
+/// records.
 struct BareRuntime {
   explicit BareRuntime(const base::Settings& settings = {},
-                       const std::map<std::string, std::string>& stored = {}, uint32_t seed = 1)
-      : runtime(settings, "/nonexistent", seed) {
+                       const std::map<std::string, std::string>& stored = {}, uint32_t seed = 1,
+                       const std::string& dataFolder = "/nonexistent")
+      : phone(std::make_shared<FakePhone>(dataFolder + "/Pictures")),
+        runtime(settings, dataFolder, seed) {
     preferences->values = preferences->flushed = stored;
     runtime.Provide<engine::Preferences>(preferences);
     runtime.Provide<engine::Clock>(clock);
+    runtime.Provide<engine::Host>(host);
+    desktop::ProvidePhoneHelpers(runtime, phone);
   }
 
   void Step(int count = 1) {
@@ -50,6 +56,8 @@ struct BareRuntime {
 
   const std::shared_ptr<MemoryPreferences> preferences = std::make_shared<MemoryPreferences>();
   const std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();
+  const std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
+  const std::shared_ptr<FakePhone> phone;
   engine::Runtime runtime;
 };
 
