@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "engine/scenes.h"
+#include "support/bare_runtime.h"
+#include "toolkit/build.h"
+#include "toolkit/button.h"
+#include "toolkit/line_breaking.h"
+#include "toolkit/placement.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/stage.h"
+
+namespace toolkit {
+namespace {
+
+using enum engine::InputEvent::Kind;
+using testing::ElementsAre;
+
+/// Every character is a square without ink.
+class SquareFonts final : public engine::Fonts {
+  float Advance(engine::Font, char32_t) override { return 1; }
+  engine::Glyph Rasterise(engine::Font, char32_t, int, int) override { return {}; }
+  void BeginFrame() override {}
+};
+
+class Toolkit : public testing::Test, public support::BareRuntime {
+ protected:
+  Toolkit() {
+    runtime.Provide<engine::Fonts>(std::make_shared<SquareFonts>());
+    Install();
+  }
+
+  /// An invisible widget that notes its clicks.
+  Sprite& AddTarget(engine::Node& parent, const std::string& name, int depth, Vec2 at = {0, 0}) {
+    Sprite& sprite = AddSprite(parent, name, {.at = at, .size = {100, 100}, .depth = depth});
+    sprite.FitCollider();
+    EventListener::Of(sprite.GetNode()).onClick = [this, name] { clicks.push_back(name); };
+    return sprite;
+  }
+  void Finger(engine::InputEvent::Kind kind, Vec2 at, float amount = 0) {
+    engine::Input::Current().Push({kind, engine::Screen::Current().ToPixel(at), amount});
+    Step();
+  }
+  void Tap(Vec2 at) {
+    Finger(FingerDown, at);
+    Finger(FingerUp, at);
+  }
+
+  engine::Node& root = engine::ActiveScene();
+  std::vector<std::string> clicks;
+};
+
+TEST(LineBreaking, FollowsTheJapaneseRulesAndKeepsWordsWhole) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"あいうえおか", "あいうえ|おか"},
+      {"あいうえ。お", "あいう|え。お"},
+      {"あいう「え」", "あいう|「え」"},
+      {"あいうしょう", "あいう|しょう"},
+      {"ab cde", "ab|cde"},
+      {"abcdefg", "abcd|efg"},
+      {"あいうえ\n\nお\n", "あいうえ||お|"},
+  };
+  for (const auto& [text, expected] : kCases) {
+    std::string joined;
+    for (const auto& line : BreakLines(base::DecodeUtf8(text), 4, [](char32_t) { return 1.f; })) {
+      joined += "|" + base::EncodeUtf8(line);
+    }
+    EXPECT_EQ(joined.substr(1), expected);
+  }
+}
+
+TEST_F(Toolkit, KnowsALabelsSizeRightAfterAChange) {
+  Label& label = AddLabel(root, "l", {.text = "花", .size = {60, 0}, .fontSize = 20, .lineSpacing = 1.5f});
+  EXPECT_EQ(label.TextSize(), Vec2(20, 20));
+  label.text = "花見で一杯";
+  EXPECT_EQ(label.TextSize(), Vec2(60, 50));
+  label.overflow = Label::Overflow::Shrink;
+  label.height = 20;
+  EXPECT_EQ(label.TextSize(), Vec2(60, 12));
+}
+
+TEST_F(Toolkit, TouchesByCameraThenPanelThenDepthThenAge) {
+  engine::Node& overlay = root.AddChild("overlay");
+  overlay.layer = engine::Layer::Overlay;
+  overlay.Add<engine::Camera>(engine::Layer::Overlay, 1);
+  const std::vector<Sprite*> frontToBack = {
+      &AddTarget(overlay, "camera", -5), &AddTarget(AddPanel(root, "p", 1).GetNode(), "panel", -5),
+      &AddTarget(root, "deep", 9), &AddTarget(root, "old", 0)};
+  Sprite& young = AddTarget(root, "young", 0);
+  AddTarget(AddPanel(root, "c", 9, {0, 45}, {100, 20}).GetNode(), "clipped", 0);
+  for (Sprite* sprite : {frontToBack[0], frontToBack[1], frontToBack[2], &young, frontToBack[3]}) {
+    Tap({0, 0});
+    sprite->GetNode().Destroy();
+  }
+  EXPECT_THAT(clicks, ElementsAre("camera", "panel", "deep", "young", "old"));
+}
+
+TEST_F(Toolkit, ClicksOnlyWhatStaysUnderAQuietFinger) {
+  Sprite& button = AddTarget(root, "button", 0);
+  std::vector<bool> presses;
+  EventListener::Of(button.GetNode()).onPress = [&](bool pressed) { presses.push_back(pressed); };
+  Finger(FingerDown, {0, 0});
+  Finger(FingerMove, {300, 0});
+  Finger(FingerUp, {300, 0});
+  EXPECT_THAT(presses, ElementsAre(true, false));
+
+  Finger(FingerDown, {0, 0});
+  const engine::Ref cover(AddTarget(root, "cover", 1));
+  Finger(FingerUp, {0, 0});
+  EXPECT_THAT(clicks, testing::IsEmpty());
+
+  EventListener::Of(cover->GetNode()).onClick = [cover] { cover->GetNode().Destroy(); };
+  Tap({0, 0});
+  Tap({0, 0});
+  EXPECT_THAT(clicks, ElementsAre("button"));
+}
+
+TEST_F(Toolkit, ScrollsWithMomentumAndComesToRestWithinItsContent) {
+  engine::Node& list = AddPanel(root, "list", 1, {0, 0}, {100, 300}).GetNode();
+  auto& view = list.Add<ScrollView>();
+  auto& grid = list.Add<Grid>();
+  grid.cellHeight = 100;
+  for (int i = 0; i < 10; ++i) AddTarget(list, std::to_string(i), 0).GetNode().Add<DragScroll>();
+  grid.Reposition();
+  view.ResetPosition();
+  Tap({0, 140});
+
+  Finger(FingerDown, {0, -100});
+  for (int y = -60; y <= 100; y += 40) Finger(FingerMove, {0, y});
+  Finger(FingerUp, {0, 100});
+  Step(300);
+  EXPECT_NEAR(list.Find("9")->WorldPosition().y, -100, 0.01f);
+  Finger(Wheel, {0, 0}, 1);
+  Tap({0, -120});
+  EXPECT_THAT(clicks, ElementsAre("0", "8"));
+}
+
+TEST_F(Toolkit, DrawsAShrunkenCardFromAHalvedCopyAndBatchesWhatDoesNotOverlap) {
+  for (const float x : {-200.f, 200.f}) {
+    AddSprite(root, "card", {.atlas = "Game", .sprite = "card_1_1", .at = {x, 0}}).GetNode().scale =
+        Vec3{0.6f};
+    AddSprite(root, "text", {.atlas = "UI", .sprite = "txt_kakunin", .at = {x, 0}});
+  }
+  engine::DrawList first, second;
+  BuildDrawList(first);
+  BuildDrawList(second);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first.begin()->level, 2);
+  EXPECT_TRUE(first == second);
+  root.Find("card")->position.x += 1;
+  BuildDrawList(second);
+  EXPECT_FALSE(first == second);
+}
+
+}  // namespace
+}  // namespace toolkit
