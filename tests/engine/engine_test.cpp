@@ -62,7 +62,8 @@ class Engine : public testing::Test, public support::BareRuntime {
 
   Diary diary;
   Diary errors;
-  base::LogListener listener{[this](base::LogLevel, std::string_view s) { errors.emplace_back(s); }};
+  base::LogListener listener{
+      [this](base::LogLevel, std::string_view s) { errors.emplace_back(s); }};
 };
 
 TEST_F(Engine, CreatesAWholeSceneBeforeStartingItAndStartsItsControllerLast) {
@@ -100,7 +101,8 @@ TEST_F(Engine, SurvivesDestructionAndSceneLoadsFromEveryKindOfCallback) {
   RegisterScene("Empty", [](Node&) {});
   for (const char* event : {"started", "step", "after", "woke", "poked"}) {
     for (const bool load : {false, true}) {
-      const Ref victim(Add("victim")), child(victim->GetNode().AddChild("c").Add<Witness<>>(diary, "c"));
+      const Ref victim(Add("victim")),
+          child(victim->GetNode().AddChild("c").Add<Witness<>>(diary, "c"));
       victim->on[event] = [&, load] {
         for (int i = 0; i < 100; ++i) victim->GetNode().Add<Witness<>>(diary, "late");
         load ? LoadScene("Empty") : victim->GetNode().Destroy();
@@ -175,7 +177,9 @@ TEST_F(Engine, KeepsThePoseUnderAParentThatIsTurnedAndScaled) {
 TEST_F(Engine, ReportsOneMoveAStepAndOnlyOncePressedAndPastAFewUnits) {
   using enum InputEvent::Kind;
   auto& gestures = ActiveScene().AddChild("g").Add<Gestures>();
-  gestures.onMove = [this](const Finger& f) { diary.push_back(std::to_string(int(f.totalMove.x))); };
+  gestures.onMove = [this](const Finger& f) {
+    diary.push_back(std::to_string(int(f.totalMove.x)));
+  };
   Input& input = Input::Current();
   const std::vector<InputEvent> kSteps[] = {{{FingerMove, {50, 0}}},
                                             {{FingerDown, {100, 0}}},

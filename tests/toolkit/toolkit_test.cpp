@@ -70,7 +70,8 @@ TEST(LineBreaking, FollowsTheJapaneseRulesAndKeepsWordsWhole) {
 }
 
 TEST_F(Toolkit, KnowsALabelsSizeRightAfterAChange) {
-  Label& label = AddLabel(root, "l", {.text = "花", .size = {60, 0}, .fontSize = 20, .lineSpacing = 1.5f});
+  Label& label =
+      AddLabel(root, "l", {.text = "花", .size = {60, 0}, .fontSize = 20, .lineSpacing = 1.5f});
   EXPECT_EQ(label.TextSize(), Vec2(20, 20));
   label.text = "花見で一杯";
   EXPECT_EQ(label.TextSize(), Vec2(60, 50));

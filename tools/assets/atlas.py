@@ -86,8 +86,10 @@ def _draw(page):
         for sprite, x, y in page.placed:
             picture = Image.open(svg.rasterise(sprite, page.scale)).convert("RGBA")
             _paste_with_gutter(canvas, picture, x, y)
+        if not page.shared and picture.getextrema()[3][0] == 255:
+            canvas = canvas.convert("RGB")  # an opaque picture on its own needs no alpha
         for level in range(LEVELS):
-            canvas.reduce(1 << level).save(folder / f"{level}.png", compress_level=5)
+            canvas.reduce(1 << level).save(folder / f"{level}.png", compress_level=7)
 
     placed = [(sprite.text, x, y) for sprite, x, y in page.placed]
     return cached([Path(__file__).read_bytes(), page.scale, placed], make)
