@@ -1,0 +1,105 @@
+#include "desktop/texture_copy.h"
+
+#include <utility>
+
+#include "base/log.h"
+
+namespace desktop {
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+/// Times a coverage, this gives premultiplied white.
+constexpr uint32_t kEveryChannel = 0x01010101;
+
+Picture DecodePremultiplied(const std::function<std::string()>& read) {
+  const Picture decoded = DecodePng(read());
+  Picture picture(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0) : nullptr);
+  if (picture) {
+    SDL_PremultiplyAlpha(picture->w, picture->h, kFormat, picture->pixels, picture->pitch, kFormat,
+                         picture->pixels, picture->pitch);
+  }
+  return picture;
+}
+
+SDL_BlendMode PremultipliedBlend() {
+  constexpr SDL_BlendFactor kRest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kRest, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, kRest, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+TextureCopy::TextureCopy(const engine::Texture& texture, std::shared_ptr<Window> window)
+    : window(std::move(window)), levels(std::max<size_t>(texture.levels.size(), 1)) {
+  if (!GlyphPage::Of(texture)) return;
+  const Picture blank(SDL_CreateRGBSurfaceWithFormat(0, texture.width, texture.height, 0, kFormat));
+  levels[0] = {.texture = Upload(*blank), .settled = true};
+}
+
+TextureCopy& TextureCopy::Of(const engine::Texture& texture,
+                             const std::shared_ptr<Window>& window) {
+  if (!texture.uploaded) texture.uploaded = std::make_shared<TextureCopy>(texture, window);
+  return *static_cast<TextureCopy*>(texture.uploaded.get());
+}
+
+bool TextureCopy::Holds(const engine::Texture& texture, int level) {
+  if (const GlyphPage* page = GlyphPage::Of(texture)) return page->fresh.empty();
+  const auto* copy = static_cast<const TextureCopy*>(texture.uploaded.get());
+  return copy && copy->levels.at(level).settled;
+}
+
+void TextureCopy::Request(const engine::Texture& texture, int level) {
+  Level& wanted = levels.at(level);
+  if (wanted.settled || wanted.decoding.valid()) return;
+  wanted.decoding = std::async(std::launch::async, DecodePremultiplied, texture.levels[level]);
+}
+
+SDL_Texture* TextureCopy::Get(const engine::Texture& texture, int level, bool allowStandIn) {
+  if (const GlyphPage* page = GlyphPage::Of(texture)) return Patched(*page);
+  Level& wanted = levels[level];
+  if (wanted.settled) return wanted.texture.get();
+  const bool ready = wanted.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (SDL_Texture* standIn = Nearest(level); standIn && allowStandIn && !ready) return standIn;
+  wanted.settled = true;
+  if (const Picture picture = wanted.decoding.get()) {
+    wanted.texture = Upload(*picture);
+  } else {
+    base::LogError("a picture of {} x {} cannot be read", texture.width, texture.height);
+  }
+  return wanted.texture.get();
+}
+
+DeviceTexture TextureCopy::Upload(const SDL_Surface& picture) const {
+  DeviceTexture texture(SDL_CreateTexture(window->Context(), kFormat, SDL_TEXTUREACCESS_STATIC,
+                                          picture.w, picture.h));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, picture.pixels, picture.pitch) != 0) {
+    base::LogError("the graphics device refuses a picture: {}", SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+SDL_Texture* TextureCopy::Patched(const GlyphPage& page) {
+  SDL_Texture* texture = levels[0].texture.get();
+  for (const auto& [x, y, ink] : std::exchange(page.fresh, {})) {
+    std::vector<uint32_t> pixels(ink.coverage.begin(), ink.coverage.end());
+    for (uint32_t& pixel : pixels) pixel *= kEveryChannel;
+    const SDL_Rect place{x, y, ink.width, ink.height};
+    SDL_UpdateTexture(texture, &place, pixels.data(), ink.width * sizeof(uint32_t));
+  }
+  return texture;
+}
+
+SDL_Texture* TextureCopy::Nearest(int level) const {
+  for (int distance = 1; distance < std::ssize(levels); ++distance) {
+    for (const int other : {level - distance, level + distance}) {
+      if (other < 0 || other >= std::ssize(levels)) continue;
+      if (levels[other].texture) return levels[other].texture.get();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace desktop

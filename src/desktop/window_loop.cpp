@@ -1,0 +1,105 @@
+#include "desktop/window_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "desktop/clocks.h"
+#include "desktop/display.h"
+#include "desktop/window_input.h"
+#include "engine/guard.h"
+
+namespace desktop {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+/// After a longer stall the game carries on from where it was, instead of racing.
+constexpr int kMaxStepsPerFrame = 6;
+
+engine::Screen ScreenOf(const Window& window) {
+  const Viewport viewport = window.GetViewport();
+  return {.width = viewport.width, .height = viewport.height};
+}
+
+class WindowLoop {
+ public:
+  explicit WindowLoop(Game& game) : game(game), display(game.window), input(*game.window) {}
+
+  void Run() {
+    while (!game.runtime.quitRequested) {
+      if (minimised) {
+        SDL_WaitEvent(nullptr);
+        nextStep = Stopwatch::now();
+      } else {
+        engine::Guarded([this] { display.Refresh(); });
+        std::this_thread::sleep_until(nextStep);
+      }
+      for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+      if (!minimised) TakeDueSteps();
+    }
+  }
+
+ private:
+  void TakeDueSteps() {
+    game.mixer->Poll();
+    const Stopwatch::time_point now = Stopwatch::now();
+    nextStep = std::max(nextStep, now - (kMaxStepsPerFrame - 1) * kStepTime);
+    for (; nextStep <= now && !game.runtime.quitRequested; nextStep += kStepTime) {
+      game.runtime.Step();
+    }
+  }
+
+  void Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+      game.runtime.quitRequested = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(event.window.event);
+    } else {
+      input.Handle(event);
+    }
+  }
+
+  void HandleWindowEvent(int change) {
+    switch (change) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      case SDL_WINDOWEVENT_EXPOSED:
+        engine::Screen::Current() = ScreenOf(*game.window);
+        return display.Invalidate();
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        return input.LiftFinger();
+      case SDL_WINDOWEVENT_MINIMIZED:
+        return SetMinimised(true);
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        return SetMinimised(false);
+      default:
+        return;
+    }
+  }
+
+  void SetMinimised(bool on) {
+    if (minimised == on) return;
+    minimised = on;
+    input.LiftFinger();
+    game.mixer->SetPaused(on);
+    game.runtime.SetPaused(on);
+    display.Invalidate();
+  }
+
+  Game& game;
+  Display display;
+  WindowInput input;
+  Stopwatch::time_point nextStep = Stopwatch::now();
+  bool minimised = false;
+};
+
+}  // namespace
+
+void PlayInWindow(const LaunchOptions& options) {
+  Game game(options, Game::Mode::Windowed, std::make_shared<SystemClock>());
+  game.Start(ScreenOf(*game.window));
+  WindowLoop(game).Run();
+}
+
+}  // namespace desktop

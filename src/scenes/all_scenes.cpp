@@ -1,0 +1,7 @@
+#include "scenes/all_scenes.h"
+
+namespace scenes {
+
+void RegisterAll() {}
+
+}  // namespace scenes

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "support/temp_folder.h"
+
+namespace support {
+
+/// A test that plays the real game in a new data folder. Any error in the log fails it.
+///
+///     options.firstScene = "Title";
+///     Launch();
+///     game->WaitAndPress("OnStart");
+///     Shot("title");
+class Journey : public testing::Test {
+ protected:
+  Journey();
+  ~Journey() override;
+
+  /// Starts the game as `options` say, after closing the one that runs.
+  void Launch();
+  /// Closes the game as the window's close button does, and starts it again with the next seed
+  /// and the wall clock where it was. `options.beforeFirstScene` runs again unless it is cleared.
+  void Relaunch();
+  /// Writes NAME.png into the folder that KOIKOI_SHOTS names; does nothing without it.
+  void Shot(const std::string& name);
+  /// The errors logged so far, which then no longer fail the test.
+  std::vector<std::string> TakeErrors();
+
+  const TempFolder folder;
+  driver::Options options;
+
+ private:
+  std::vector<std::string> errors;
+  const base::LogListener listener;
+
+ protected:
+  std::optional<driver::Driver> game;
+};
+
+}  // namespace support
