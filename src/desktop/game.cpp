@@ -1,6 +1,7 @@
 #include "desktop/game.h"
 
 #include "desktop/font_library.h"
+#include "desktop/phone_helpers.h"
 #include "desktop/preference_store.h"
 #include "engine/scenes.h"
 #include "scenes/all_scenes.h"
@@ -25,6 +26,9 @@ Game::Game(const LaunchOptions& options, Mode mode, const std::shared_ptr<engine
   runtime.Provide<engine::Host>(host);
   runtime.Provide<engine::Audio>(mixer);
   runtime.Provide<engine::Fonts>(std::make_shared<FontLibrary>());
+  // Without a window nobody is playing, so the user's own pictures are left alone.
+  const std::string gallery = window ? UserPicturesFolder() : folder.path + "/Pictures";
+  ProvidePhoneHelpers(runtime, std::make_shared<PhoneHelpers>(gallery));
 
   toolkit::Install();
   scenes::RegisterAll();

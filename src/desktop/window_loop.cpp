@@ -7,6 +7,7 @@
 #include "desktop/display.h"
 #include "desktop/window_input.h"
 #include "engine/guard.h"
+#include "engine/scenes.h"
 
 namespace desktop {
 namespace {
@@ -31,7 +32,8 @@ class WindowLoop {
         SDL_WaitEvent(nullptr);
         nextStep = Stopwatch::now();
       } else {
-        engine::Guarded([this] { display.Refresh(); });
+        // A scene that is only passed through would show as a flash.
+        if (!engine::IsSceneLoadPending()) engine::Guarded([this] { display.Refresh(); });
         std::this_thread::sleep_until(nextStep);
       }
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);

@@ -1,0 +1,24 @@
+#include "app/transition_controller.h"
+
+#include "engine/atlas.h"
+#include "engine/scenes.h"
+
+namespace app {
+
+void TransitionController::LoadLevel(std::string name) {
+  if (const Action leave = onLeaveScene()) leave();
+  prevScene() = std::exchange(nextScene(), std::move(name));
+  engine::LoadScene("Transition");
+}
+
+engine::Routine TransitionController::Pass() {
+  engine::UnloadUnusedAssets();
+  if (showInterstitialFlg()) {
+    if (const auto show = showInterstitial()) co_await show(onInterstitialFinish());
+    showInterstitialFlg() = false;
+    onInterstitialFinish() = nullptr;
+  }
+  engine::LoadScene(nextScene());
+}
+
+}  // namespace app
