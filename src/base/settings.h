@@ -24,6 +24,15 @@ struct Settings {
   std::string serverUrl;
   /// The embedded backend's content file; empty for the built-in one.
   std::string contentFile;
+  /// The single services; each is empty to follow `serverUrl`.
+  std::string gameServerUrl;
+  std::string packsUrl;
+  std::string clockUrl;
+  std::string inheritUrl;
+  /// Empty for the page that comes with the game.
+  std::string helpUrl;
+  /// The page that a shared streak links to; empty for the environment's own.
+  std::string downloadPageUrl;
 
   /// Device ids that many devices share, between commas: the digests of common placeholders.
   std::string refusedDeviceIds =
@@ -33,6 +42,11 @@ struct Settings {
   std::string bugReportAddress = "bugs@example.com";
   std::string supportAddress = "support@example.com";
   std::string storeId = "com.example.koikoi";
+  /// The sibling app behind the title's online button.
+  std::string onlineAppId = "com.example.koikoi.online";
+  /// Followed by an app's id, the address of its store page.
+  std::string storeUrl = "https://store.example.com/details?id=";
+  std::string mediationId = "ca-app-pub-1029384756102938/5647382910";
 
   /// `own` when it is set, else the shared server's address followed by `path`.
   std::string ServiceUrl(const std::string& own, std::string_view path) const;
