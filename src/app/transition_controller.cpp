@@ -1,5 +1,6 @@
 #include "app/transition_controller.h"
 
+#include "data/general_data.h"
 #include "engine/atlas.h"
 #include "engine/scenes.h"
 
@@ -17,6 +18,9 @@ engine::Routine TransitionController::Pass() {
     if (const auto show = showInterstitial()) co_await show(onInterstitialFinish());
     showInterstitialFlg() = false;
     onInterstitialFinish() = nullptr;
+    data::KkGeneralData& general = data::KkDataManager::instance().generalData();
+    general.SetInt(data::KkGeneralData::AD_INTERSTITIAL_CNT, 0);
+    general.OnSave();
   }
   engine::LoadScene(nextScene());
 }

@@ -1,5 +1,6 @@
 #include "ui/error_dialog.h"
 
+#include "data/constants.h"
 #include "device/util_lib.h"
 
 namespace ui {
@@ -100,5 +101,11 @@ std::string ErrorDialog::GetMainLabelText(ErrorType type) const { return EntryOf
 std::string ErrorDialog::GetSubLabelText(ErrorType type) const { return EntryOf(type).subText; }
 std::string ErrorDialog::GetButtonImgName(ErrorType type) const { return EntryOf(type).caption; }
 std::string ErrorDialog::GetButtonFuncName(ErrorType type) const { return EntryOf(type).message; }
+
+void OpenSupportMail(std::string_view postscript) {
+  namespace KkConstants = data::KkConstants;
+  device::UtilLib::MailTo(KkConstants::MAIL_ADDRESS(), KkConstants::MAIL_SUBJECT,
+                          KkConstants::MAIL_BODY().append(postscript));
+}
 
 }  // namespace ui

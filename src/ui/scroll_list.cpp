@@ -1,12 +1,12 @@
 #include "ui/scroll_list.h"
 
+#include "data/constants.h"
 #include "toolkit/build.h"
 #include "ui/koikard_util.h"
 
 namespace ui {
 namespace {
 
-constexpr float kMomentum = 15;
 constexpr int kBackgroundInset = 10;
 constexpr int kBarInset = 20;
 /// The bar is drawn far narrower than a finger.
@@ -80,7 +80,7 @@ void BaseScrollViewer::Init(int scrollPanelDepth) {
   panelScroll->GetNode().layer = panelFrame->GetNode().layer = engine::Layer::Scroll;
 
   scrollView = panelScroll->GetNode().Add<toolkit::ScrollView>();
-  scrollView->momentumAmount = kMomentum;
+  scrollView->momentumAmount = data::KkConstants::SCROLL_MOMENTUM_AMOUNT;
   grid = panelScroll->GetNode().Add<toolkit::Grid>();
   SetGridSize();
 
