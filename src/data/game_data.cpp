@@ -55,6 +55,8 @@ bool IsSoundField(const MatchSnapshot& match) {
   for (const auto& [month, stack] : match.dicMonthGroupCardDataIndex) {
     const auto isOfMonth = [month](int card) { return card / kCardsPerMonth == month; };
     if (!IsIndex(month, kMonthCount) || !std::ranges::all_of(stack, isOfMonth)) return false;
+    const bool hasLead = std::ranges::any_of(match.fieldEmptyDataList.Values(), isOfMonth);
+    if (!stack.empty() && !hasLead) return false;
   }
   return std::ranges::all_of(match.fieldCardIndexs, IsCard);
 }
@@ -66,7 +68,9 @@ bool IsSound(const MatchSnapshot& match) {
       match.koikoiNum < 0 || !IsSoundField(match) || !std::ranges::all_of(placed, IsCard)) {
     return false;
   }
-  if (match.gameState < GAME_STATE_DEAL_WAIT) return true;  // the table is not restored
+  const bool restoresTable =
+      match.gameState >= GAME_STATE_DEAL_WAIT && match.gameState <= GAME_STATE_FINISH;
+  if (!restoresTable) return true;
   std::ranges::sort(placed);
   return placed.size() == kCardCount && std::ranges::adjacent_find(placed) == placed.end();
 }

@@ -53,8 +53,9 @@ struct MatchSnapshot {
 /// are free functions of src/game over these lists.
 ///
 /// After a load every state, index, slot, month and opponent is in range, and from
-/// `GAME_STATE_DEAL_WAIT` on the hands, piles, deck, slots, stacks and the turn's captures together
-/// hold each card exactly once. A stored match that breaks this is replaced by the defaults.
+/// `GAME_STATE_DEAL_WAIT` to `GAME_STATE_FINISH` the hands, piles, deck, slots, stacks and the
+/// turn's captures together hold each card exactly once. A stored match that breaks this is
+/// replaced by the defaults.
 class KkGameData final : public LocalRecord, public MatchSnapshot {
  public:
   void OnSetDefault() override;
