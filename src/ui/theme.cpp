@@ -12,7 +12,7 @@ using toolkit::Sprite;
 constexpr float kSmallestTouch = 72;
 constexpr float kDisabledShade = 0.55f;
 constexpr int kCaptionSize = 30;
-constexpr Vec2 kCaptionMargins{32, 20};
+constexpr Vec2 kCaptionMargins{40, 24};
 
 // A dialog's parts, measured from the nearest edge of its plate.
 constexpr float kSideMargin = 36;
@@ -81,9 +81,12 @@ toolkit::Widget* AddCaption(const Sprite& face, const ButtonOptions& options) {
         {.atlas = options.captionAtlas, .sprite = options.caption, .depth = depth});
   }
   if (options.text.empty()) return nullptr;
+  // Too low for a second line, the label shrinks a long caption instead of breaking it.
+  Vec2 room = face.Box().Size() - kCaptionMargins;
+  if (options.text.find('\n') == std::string_view::npos) room.y = kCaptionSize;
   Label& label = AddHeading(face.GetNode(), "Msg",
                             {.text = options.text,
-                             .size = face.Box().Size() - kCaptionMargins,
+                             .size = room,
                              .depth = depth,
                              .fontSize = kCaptionSize,
                              .color = kPaper});
@@ -134,15 +137,20 @@ Dialog AddDialog(Node& parent, std::string_view name, const DialogOptions& optio
   node.Add<toolkit::Panel>(options.panelDepth);
   AddDimmer(node, "Dimmer", options.dim);
   Sprite& plate = toolkit::AddSprite(
-      node, "Plate", {.atlas = "UI", .sprite = "dialog", .size = options.size, .depth = kPlateDepth});
+      node, "Plate",
+      {.atlas = "UI", .sprite = "dialog", .size = options.size, .depth = kPlateDepth});
 
   const Vec2 half = options.size / 2.f;
-  Dialog dialog{node, plate, nullptr, {{kSideMargin - half.x, kBodyFromFoot - half.y}, half - kSideMargin}};
+  Dialog dialog{
+      node, plate, nullptr, {{kSideMargin - half.x, kBodyFromFoot - half.y}, half - kSideMargin}};
   if (options.heading.empty()) return dialog;
   dialog.heading =
       &AddHeading(node, "Heading", {.text = options.heading, .at = {0, half.y - kHeadingFromTop}});
   toolkit::AddSprite(node, "Rule",
-                     {.atlas = "UI", .sprite = "rule_crest", .at = {0, half.y - kRuleFromTop}, .depth = kTextDepth});
+                     {.atlas = "UI",
+                      .sprite = "rule_crest",
+                      .at = {0, half.y - kRuleFromTop},
+                      .depth = kTextDepth});
   dialog.body.max.y = half.y - kBodyFromTop;
   return dialog;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/back_key.h"
+#include "app/capture_screen.h"
 #include "app/input_observer.h"
 #include "app/transition_controller.h"
 #include "data/general_data.h"
@@ -88,6 +89,13 @@ TEST_F(FrameTest, TheBackKeyActsOnlyWhileItsButtonCanBeTouched) {
   game->PressKey(driver::Key::Back);
   EXPECT_EQ(target.size(), 2u);
   EXPECT_EQ(owner.size(), 1u);
+}
+
+TEST_F(FrameTest, WithoutAWindowTheGalleryLiesInTheDataFolder) {
+  CaptureScreen::instance().TakeCaptureScreen("shot.png");
+  game->Wait(1);
+  EXPECT_EQ(CaptureScreen::instance().result, CaptureScreen::SUCCESS);
+  EXPECT_TRUE(std::filesystem::exists(options.dataFolder + "/Pictures/koikard/shot.png"));
 }
 
 TEST_F(FrameTest, TouchesInWatchedScenesAreAddedUpEveryFewSeconds) {

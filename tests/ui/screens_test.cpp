@@ -72,6 +72,7 @@ TEST_F(ScreensTest, AHouseButtonShowsItsStateAndADialogKeepsTouchesFromIt) {
   AddButton(main, "Text", {.look = kBlueButton, .text = "データを引き継ぐ", .at = {0, 120}});
   AddButton(main, "Short", {.text = "はじめから", .at = {0, 240}});
   AddButton(main, "Help", {.look = kHelpButton, .at = {0, -120}});
+  EXPECT_EQ(main.Find("Text/Msg")->Get<toolkit::Label>()->LineCount(), 1);
   const auto& caption = *main.Find("Go/Msg")->Get<toolkit::Sprite>();
   game->Down({0, 0});
   EXPECT_EQ(game->Find("Go")->sprite, "button_main_push");
