@@ -2,29 +2,20 @@
 
 #include <fmt/core.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "backend/http_server.h"
 #include "base/files.h"
-#include "base/settings.h"
 #include "base/text.h"
+#include "command_line.h"
 
 namespace {
-
-constexpr int kFailed = 1;
-constexpr int kBadUsage = 2;
-
-[[noreturn]] void Exit(int status, std::string_view reason) {
-  fmt::print(stderr, "koikoi-server: {}\n", reason);
-  std::exit(status);
-}
 
 void Serve(const std::string& address, const backend::Router::Options& options) {
   const size_t colon = address.rfind(':');
   const auto port = base::ParseNumber<uint16_t>(address.substr(colon + 1));
   if (colon == 0 || colon == std::string::npos || !port) {
-    Exit(kBadUsage, "--listen must be HOST:PORT");
+    throw CLI::ValidationError("--listen must be HOST:PORT");
   }
   std::string host = address.substr(0, colon);
   if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
@@ -35,6 +26,7 @@ void Serve(const std::string& address, const backend::Router::Options& options) 
   fmt::print("listening on {}\n", server.Origin());
   std::fflush(stdout);
   server.Serve();
+  throw std::runtime_error("the socket failed");
 }
 
 }  // namespace
@@ -46,17 +38,5 @@ int main(int argc, char** argv) {
   app.add_option("--listen", address, "HOST:PORT; port 0 picks a free one")->capture_default_str();
   app.add_option("--data-dir", options.dataFolder, "The folder of backend.db")->required();
   app.add_option("--content", options.contentFile, "A TOML file that overrides what is served");
-  try {
-    app.parse(argc, argv);
-    Serve(address, options);
-  } catch (const CLI::Success& help) {
-    return app.exit(help);
-  } catch (const CLI::ParseError& error) {
-    Exit(kBadUsage, error.what());
-  } catch (const base::SettingsError& error) {
-    Exit(kBadUsage, error.what());
-  } catch (const std::exception& error) {
-    Exit(kFailed, error.what());
-  }
-  Exit(kFailed, "the socket failed");
+  return programs::Run(app, argc, argv, [&] { Serve(address, options); });
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/files.h"
+#include "desktop/background.h"
 #include "desktop/speaker.h"
 #include "engine/runtime.h"
 
@@ -39,12 +40,10 @@ double MeasureSeconds(std::string_view bytes) {
 Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
-void Mixer::OpenSpeaker() { opening = std::async(std::launch::async, Speaker::Open); }
+void Mixer::OpenSpeaker() { opening = InBackground(Speaker::Open); }
 
 void Mixer::Poll() {
-  if (!opening.valid() || opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-    return;
-  }
+  if (!IsReady(opening)) return;
   speaker = opening.get();
   for (const auto& [voice, sound] : sounds) {
     if (speaker && sound.loop) speaker->Play(voice, sound.file, GainOf(sound), true);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "desktop/background.h"
 
 namespace desktop {
 namespace {
@@ -51,15 +52,15 @@ bool TextureCopy::Holds(const engine::Texture& texture, int level) {
 void TextureCopy::Request(const engine::Texture& texture, int level) {
   Level& wanted = levels.at(level);
   if (wanted.settled || wanted.decoding.valid()) return;
-  wanted.decoding = std::async(std::launch::async, DecodePremultiplied, texture.levels[level]);
+  wanted.decoding =
+      InBackground([read = texture.levels[level]] { return DecodePremultiplied(read); });
 }
 
 SDL_Texture* TextureCopy::Get(const engine::Texture& texture, int level, bool allowStandIn) {
   if (const GlyphPage* page = GlyphPage::Of(texture)) return Patched(*page);
   Level& wanted = levels[level];
   if (wanted.settled) return wanted.texture.get();
-  const bool ready = wanted.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  if (SDL_Texture* standIn = Nearest(level); standIn && allowStandIn && !ready) return standIn;
+  if (allowStandIn && !IsReady(wanted.decoding) && Nearest(level)) return Nearest(level);
   wanted.settled = true;
   if (const Picture picture = wanted.decoding.get()) {
     wanted.texture = Upload(*picture);

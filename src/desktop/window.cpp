@@ -8,6 +8,11 @@
 #include "base/files.h"
 #include "desktop/picture.h"
 
+#if __has_feature(address_sanitizer)
+// Keeps the graphics driver loaded, or what its globals point to would be reported as leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace desktop {
 namespace {
 
@@ -71,6 +76,8 @@ std::shared_ptr<Window> Window::OpenOffscreen() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const std::shared_ptr<Window> opened(new Window);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
   opened->Create(1, 1, 0, 0);
   return opened;
 }
