@@ -65,7 +65,7 @@ HandCardViewer& AddHandView(toolkit::Panel& table, data::PlayerType side) {
   }
   // A wide, flat fan shows more of each card and keeps the outer ones clear of the take-out strip.
   auto& hand = table.GetNode().AddChild("SelfHand", kOwnHandPlace).Add<HandCardViewer>();
-  hand.handCardWidthMax = 470;
+  hand.handCardWidthMax = 440;
   hand.handCardOriginR = 1400;
   hand.handCardAngleMax = 18;
   hand.handCardAnglePitch = 4;
