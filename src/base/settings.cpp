@@ -39,6 +39,9 @@ constexpr Key kKeys[] = {
     {"mediation_id", &Settings::mediationId},
     {"support_address", &Settings::supportAddress},
     {"store_id", &Settings::storeId},
+    {"score_board_id_get_total_ryo", &Settings::scoreBoardIdGetTotalRyo},
+    {"score_board_id_get_total_mon", &Settings::scoreBoardIdGetTotalMon},
+    {"score_board_id_victory_chain_num", &Settings::scoreBoardIdVictoryChainNum},
 };
 
 /// Each `Assign` returns what is wrong with the value, or nothing.

@@ -42,6 +42,11 @@ struct Settings {
   std::string bugReportAddress = "bugs@example.com";
   std::string supportAddress = "support@example.com";
   std::string storeId = "com.example.koikoi";
+
+  /// The leaderboards: the collection's value, the points won and the longest streak.
+  std::string scoreBoardIdGetTotalRyo = "Rm4T_wQzKeLuVsXB";
+  std::string scoreBoardIdGetTotalMon = "Rm4T_wQzKeLuVsXC";
+  std::string scoreBoardIdVictoryChainNum = "Rm4T_wQzKeLuVsXD";
   /// The sibling app behind the title's online button.
   std::string onlineAppId = "com.example.koikoi.online";
   /// Followed by an app's id, the address of its store page.

@@ -2,6 +2,7 @@
 
 #include "desktop/font_library.h"
 #include "desktop/phone_helpers.h"
+#include "desktop/local_games_service.h"
 #include "desktop/preference_store.h"
 #include "engine/scenes.h"
 #include "scenes/all_scenes.h"
@@ -26,6 +27,7 @@ Game::Game(const LaunchOptions& options, Mode mode, const std::shared_ptr<engine
   runtime.Provide<engine::Host>(host);
   runtime.Provide<engine::Audio>(mixer);
   runtime.Provide<engine::Fonts>(std::make_shared<FontLibrary>());
+  runtime.Provide<device::GamesService>(std::make_shared<LocalGamesService>());
   // Without a window nobody is playing, so the user's own pictures are left alone.
   const std::string gallery = window ? UserPicturesFolder() : folder.path + "/Pictures";
   ProvidePhoneHelpers(runtime, std::make_shared<PhoneHelpers>(gallery));

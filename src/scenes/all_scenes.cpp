@@ -1,10 +1,16 @@
 #include "scenes/all_scenes.h"
 
 #include "engine/scenes.h"
+#include "scenes/boot/boot_controller.h"
+#include "scenes/survey/shop_controller.h"
 #include "scenes/transition/transition_layout.h"
 
 namespace scenes {
 
-void RegisterAll() { engine::RegisterScene("Transition", BuildTransitionScene); }
+void RegisterAll() {
+  engine::RegisterScene("Boot", BuildBootScene);
+  engine::RegisterScene("Shop", BuildShopScene);
+  engine::RegisterScene("Transition", BuildTransitionScene);
+}
 
 }  // namespace scenes

@@ -7,7 +7,7 @@
 #include "engine/node.h"
 #include "server/form.h"
 
-namespace data {
+namespace base {
 class MyJsonObject;
 }
 
@@ -62,6 +62,8 @@ class ConnectWebRequestObject final : public engine::Component {
   void Connect(bool manualRetry = true, int retries = DEFAULT_RETRY_CNT, float timeOut = TIME_OUT);
   /// `Connect`, then waits for `isDone`.
   engine::Routine Send();
+  /// A whole request: `Init`, these fields, `Send`.
+  engine::Routine Send(ConnectType type, Form fields = {});
 
   ConnectType connectType = NONE;
   /// A reply that cannot be read keeps the code that it came with: test `errorFlg` too.
@@ -81,14 +83,13 @@ class ConnectWebRequestObject final : public engine::Component {
   void FailAttempt(ResponseCode code);
   void Finish();
   void ReadReply(const std::string& body);
-  void NoteRefusal(const data::MyJsonObject& reply);
+  void NoteRefusal(const base::MyJsonObject& reply);
   std::string Url() const;
   std::string DebugReport() const;
 
   Form dicTypeFormData;
   int retryCnt = DEFAULT_RETRY_CNT;
   float timeOutBorder = TIME_OUT;
-  float timeOutCounter = 0;
   bool manualRetryFlag = false;
 };
 

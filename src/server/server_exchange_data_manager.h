@@ -1,18 +1,16 @@
 #pragma once
 
-namespace data {
-class MyJsonObject;
-}
+#include "base/json.h"
 
 /// Converts between the local records and the JSON that mirrors them on the game server.
 namespace server::ServerExchangeDataManager {
 
 /// Brings the lives up to date first.
-data::MyJsonObject CreateSendDataLife();
+base::MyJsonObject CreateSendDataLife();
 /// These print as "null" while the collection or the journal is empty.
-data::MyJsonObject CreateSendDataCollection();
-data::MyJsonObject CreateSendDataRecord();
-data::MyJsonObject CreateSendDataHistory();
+base::MyJsonObject CreateSendDataCollection();
+base::MyJsonObject CreateSendDataRecord();
+base::MyJsonObject CreateSendDataHistory();
 
 /// Whether the record has changed since its flag was last turned off.
 bool IsUpdateCollection();
@@ -26,8 +24,8 @@ void SetUpdateOffHistory();
 
 /// These overwrite and save the local records. A block that cannot be read to its end throws and
 /// changes nothing.
-void ReadResponseCollection(const data::MyJsonObject& block);
-void ReadResponseRecord(const data::MyJsonObject& block);
-void ReadResponseHistory(const data::MyJsonObject* block);
+void ReadResponseCollection(const base::MyJsonObject& block);
+void ReadResponseRecord(const base::MyJsonObject& block);
+void ReadResponseHistory(const base::MyJsonObject* block);
 
 }  // namespace server::ServerExchangeDataManager

@@ -27,6 +27,12 @@ class Journey : public testing::Test {
   /// Closes the game as the window's close button does, and starts it again with the next seed
   /// and the wall clock where it was. `options.beforeFirstScene` runs again unless it is cleared.
   void Relaunch();
+  /// Goes through the start-up by touch, making a new account if it is offered one, and returns
+  /// as the title scene begins: before its notices and gifts.
+  void ReachTitle();
+  /// Both launch, then `ReachTitle`.
+  void LaunchToTitle();
+  void RelaunchToTitle();
   /// Writes NAME.png into the folder that KOIKOI_SHOTS names; does nothing without it.
   void Shot(const std::string& name);
   /// The errors logged so far, which then no longer fail the test.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/node.h"
-#include "toolkit/sprite.h"
+#include "ui/theme.h"
 
 namespace scenes {
 
@@ -28,6 +28,9 @@ class BootInheritDialog final : public engine::Component {
   /// What the two kinds of code are called, which is also what their empty inputs show.
   static constexpr char CHECK_INPUT_CODE_NEW[] = "お客様コード";
   static constexpr char CHECK_INPUT_CODE_OLD[] = "引き継ぎコード";
+
+  static constexpr float MARGIN_TOP = 50, MARGIN_MAIN_LABEL = 30, MARGIN_BUTTN = 20,
+                         BUTTON_SIZE = 80;
 
   BootInheritDialog();
 
@@ -55,7 +58,8 @@ class BootInheritDialog final : public engine::Component {
   void OnButtonBack();
 };
 
-/// Lays out the dialog, hidden, on a panel of that depth.
-BootInheritDialog& AddBootInheritDialog(engine::Node& parent, int panelDepth);
+/// Lays out the dialog, hidden. `dim` is the alpha of the black sheet behind it.
+BootInheritDialog& AddBootInheritDialog(engine::Node& parent, int panelDepth = ui::kDialogPanel,
+                                        float dim = ui::kDimAlpha);
 
 }  // namespace scenes

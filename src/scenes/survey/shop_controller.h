@@ -71,6 +71,7 @@ class ShopController final : public engine::SceneController,
                                       std::string labelText);
   engine::Routine ReviewResultConnect(bool result, int triggerID);
   engine::Routine Report(server::ConnectWebRequestObject::ConnectType type, server::Form fields);
+  void SetAnswered(bool given);
   void Close();
 
   engine::Ref<ShopInputManager> inputManager;
@@ -81,5 +82,7 @@ class ShopController final : public engine::SceneController,
   /// Reports take numbered turns at the one request object.
   int reportsStarted = 0, reportsEnded = 0;
 };
+
+void BuildShopScene(engine::Node& root);
 
 }  // namespace scenes
