@@ -1,0 +1,56 @@
+#include "table/collection_detial_dialog.h"
+
+#include "table/screen_parts.h"
+#include "ui/theme.h"
+
+namespace table {
+namespace {
+
+using engine::Node;
+
+constexpr engine::Rect kWindow = CollectionDetialDialog::DETAIL_INIT_CLIP_CENTER;
+constexpr float kTextWidth = 520;
+
+toolkit::ScrollBar& AddScrollBar(Node& parent) {
+  const auto addPart = [&parent](std::string_view sprite, int depth) -> toolkit::Sprite& {
+    return toolkit::AddSprite(parent, sprite, {.atlas = "UI", .sprite = sprite, .at = {278, kWindow.Centre().y}, .size = {8, kWindow.Size().y}, .depth = depth});
+  };
+  auto& bar = parent.Add<toolkit::ScrollBar>();
+  bar.track = addPart("bar01", ui::kTextDepth);
+  bar.thumb = addPart("bar02", ui::kTextDepth + 1);
+  return bar;
+}
+
+}  // namespace
+
+void CollectionDetialDialog::SetData(std::string text) {
+  detailLabel->text = std::move(text);
+  detailLabel->FitCollider().SetEnabled(detailLabel->Box().Size().y >= kWindow.Size().y);
+}
+
+CollectionDetialDialog& AddCollectionDetialDialog(Node& parent, float y, Node& receiver,
+                                                  std::string_view backMessage) {
+  const int depth = PanelDepthOf(parent) + 1;
+  const float middle = kWindow.Centre().y;
+  const ui::Dialog frame = ui::AddDialog(
+      parent, "DetailDialog", {.heading = "解説", .size = {616, 590}, .panelDepth = depth, .dim = 0});
+  frame.node.position.y = y;
+  ui::AddButton(frame.node, "ButtonDetailBack",
+                {.caption = "txt_modoru", .at = frame.OnlyButton(), .message = backMessage, .target = receiver});
+
+  // The text's window lies far below the origin of its own space.
+  Node& body = frame.node.AddChild("Body", {0, -middle, 0});
+  auto& dialog = frame.node.Add<CollectionDetialDialog>();
+  dialog.taitleLabel = frame.heading;
+  dialog.scrollBar = AddScrollBar(body);
+  Node& window = body.AddChild("DragPanel", CollectionDetialDialog::PANEL_POS);
+  window.Add<toolkit::Panel>(depth + 1).clip = kWindow;
+  dialog.detailDragPanel = window.Add<toolkit::ScrollView>();
+  dialog.detailDragPanel->verticalScrollBar = dialog.scrollBar;
+  dialog.detailLabel = ui::AddBody(window, "Detail", {.at = {-kTextWidth / 2, kWindow.max.y}, .size = {kTextWidth, 0}, .pivot = toolkit::Pivot::TopLeft, .fontSize = 26});
+  dialog.detailLabel->lineSpacing = 1.55f;
+  dialog.detailLabel->GetNode().Add<toolkit::DragScroll>();
+  return dialog;
+}
+
+}  // namespace table
