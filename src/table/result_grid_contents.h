@@ -1,16 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/audio.h"
+#include "game/card_data.h"
 #include "game/winning_hand_data.h"
 #include "toolkit/label.h"
 #include "toolkit/scroll_view.h"
 #include "toolkit/sprite.h"
 
 namespace table {
-
-class CardData;
 
 /// One yaku on the result screen: its name, cards and points.
 class ResultGridContents final : public engine::Component {
@@ -28,7 +25,7 @@ class ResultGridContents final : public engine::Component {
   engine::Ref<toolkit::Label> winningLabel, pointLabel;
   engine::Ref<engine::Node> cards;
   engine::AudioClip slideSe, cardSe, card2Se;
-  std::vector<engine::Ref<CardData>> winningCards;
+  game::CardList winningCards;
 
  private:
   void DealCards(float room);
