@@ -26,7 +26,8 @@ constexpr int kParticles = 44;
 
 Sprite& AddArt(Node& parent, const char* sprite, int depth, Vec2 at = Vec2{0}, Color color = {}) {
   return toolkit::AddSprite(
-      parent, sprite, {.atlas = "Cutin", .sprite = sprite, .at = at, .depth = depth, .color = color});
+      parent, sprite,
+      {.atlas = "Cutin", .sprite = sprite, .at = at, .depth = depth, .color = color});
 }
 
 void Show(Sprite& sprite, float scale, float alpha) {
@@ -65,7 +66,8 @@ class Performance {
     PoseLight(t);
     PoseCards(t);
     PoseBanner(t, sinceImpact);
-    const bool bursts = script.air == Particles::Kind::Sparks || script.air == Particles::Kind::GoldLeaf;
+    const bool bursts =
+        script.air == Particles::Kind::Sparks || script.air == Particles::Kind::GoldLeaf;
     air.Pose(bursts ? sinceImpact : t);
   }
 
@@ -78,7 +80,8 @@ class Performance {
   void AddLight() {
     const Color tint = Color::Hex(script.light);
     glow = AddGlow(*stage, kLightCentre, 900, kGlow, tint);
-    sky = script.moon ? AddArt(*stage, "moon", kRays) : AddArt(*stage, "rays", kRays, kLightCentre, tint);
+    sky = script.moon ? AddArt(*stage, "moon", kRays)
+                      : AddArt(*stage, "rays", kRays, kLightCentre, tint);
     sky->additive = !script.moon;
   }
 
@@ -86,11 +89,11 @@ class Performance {
     int depth = kCards;
     for (const game::KkCard card : script.cards) {
       Node& node = stage->AddChild("Card");
-      const auto add = [&](std::string_view atlas, std::string_view sprite) -> Sprite& {
-        return toolkit::AddSprite(node, sprite, {.atlas = atlas, .sprite = sprite, .depth = depth});
+      const auto add = [&](std::string_view sprite) -> Sprite& {
+        return toolkit::AddSprite(node, sprite,
+                                  {.atlas = "Game", .sprite = sprite, .depth = depth});
       };
-      cards.push_back({node, add("Table", "card_shadow"), add("Game", card.GetSpName()),
-                       add("Game", "card_back")});
+      cards.push_back({node, add("card_shadow"), add(card.GetSpName()), add("card_back")});
       ++depth;
     }
   }
