@@ -34,6 +34,8 @@ constexpr Key kKeys[] = {
     {"inherit_url", &Settings::inheritUrl},
     {"help_url", &Settings::helpUrl},
     {"download_page_url", &Settings::downloadPageUrl},
+    {"line_url", &Settings::lineUrl},
+    {"twitter_url", &Settings::twitterUrl},
     {"online_app_id", &Settings::onlineAppId},
     {"store_url", &Settings::storeUrl},
     {"mediation_id", &Settings::mediationId},

@@ -33,6 +33,9 @@ struct Settings {
   std::string helpUrl;
   /// The page that a shared streak links to; empty for the environment's own.
   std::string downloadPageUrl;
+  /// The two services on which a streak is shared.
+  std::string lineUrl = "https://line.me";
+  std::string twitterUrl = "https://twitter.com";
 
   /// Device ids that many devices share, between commas: the digests of common placeholders.
   std::string refusedDeviceIds =
