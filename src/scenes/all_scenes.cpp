@@ -2,6 +2,7 @@
 
 #include "engine/scenes.h"
 #include "scenes/boot/boot_controller.h"
+#include "scenes/match/game_controller.h"
 #include "scenes/survey/shop_controller.h"
 #include "scenes/transition/transition_layout.h"
 
@@ -9,6 +10,7 @@ namespace scenes {
 
 void RegisterAll() {
   engine::RegisterScene("Boot", BuildBootScene);
+  engine::RegisterScene("Game", BuildGameScene);
   engine::RegisterScene("Shop", BuildShopScene);
   engine::RegisterScene("Transition", BuildTransitionScene);
 }
