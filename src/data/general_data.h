@@ -74,6 +74,12 @@ class KkGeneralData final : public LocalRecord {
   std::string userName() const { return Get<std::string>(USER_NAME); }
   void SetUserName(std::string name) { dicGeneralData[USER_NAME] = std::move(name); }
 
+  /// Whether an account has ever been set up on this installation. Marking it also saves.
+  bool IsSetUp() const { return GetInt(INHERIT_STATE) != 0; }
+  void MarkSetUp() {
+    SetInt(INHERIT_STATE, 1);
+    OnSave();
+  }
   /// All zero while no table is stored.
   KkRecordGetMonthIndexNum cardCounts() const {
     return Get<KkRecordGetMonthIndexNum>(RECORD_DATA_GET_MONTH_INDEX_NUM);

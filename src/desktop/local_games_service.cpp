@@ -9,6 +9,7 @@
 #include "base/settings.h"
 #include "base/text.h"
 #include "engine/scenes.h"
+#include "table/money_text.h"
 #include "ui/theme.h"
 
 namespace desktop {
@@ -45,13 +46,6 @@ bool KeepIfBest(const std::string& boardId, int64_t score) {
 void Later(std::function<void()> action) {
   struct Courier final : engine::Component {};
   engine::Service<Courier>("GamesService").After(0, std::move(action));
-}
-
-std::string WithCommas(int64_t number) {
-  std::string digits = std::to_string(number);
-  const int first = number < 0 ? 1 : 0;
-  for (auto place = std::ssize(digits) - 3; place > first; place -= 3) digits.insert(place, ",");
-  return digits;
 }
 
 /// The three boards above whatever scene is showing, until the player closes them.
@@ -103,13 +97,13 @@ void LocalGamesService::ShowLeaderboards() {
   view.node.Add<app::BackKey>();
 
   const Scores scores = LoadScores();
-  const auto best = [&scores](const std::string& boardId, std::string_view unit) {
-    return scores.contains(boardId) ? WithCommas(scores.at(boardId)).append(unit) : "記録なし";
+  const auto best = [&scores](const std::string& boardId, auto write) {
+    return scores.contains(boardId) ? write(std::to_string(scores.at(boardId))) : "記録なし";
   };
   const base::Settings& settings = engine::Settings();
-  AddRow(view.node, 0, "コレクションの総資産", best(settings.scoreBoardIdGetTotalRyo, "万両"));
-  AddRow(view.node, 1, "獲得した文数の合計", best(settings.scoreBoardIdGetTotalMon, "文"));
-  AddRow(view.node, 2, "最大連勝数", best(settings.scoreBoardIdVictoryChainNum, "連勝"));
+  AddRow(view.node, 0, "コレクションの総資産", best(settings.scoreBoardIdGetTotalRyo, table::MoneyText));
+  AddRow(view.node, 1, "獲得した文数の合計", best(settings.scoreBoardIdGetTotalMon, [](auto digits) { return digits + "文"; }));
+  AddRow(view.node, 2, "最大連勝数", best(settings.scoreBoardIdVictoryChainNum, [](auto digits) { return digits + "連勝"; }));
   ui::AddButton(view.node, "Close",
                 {.look = ui::kMainButton,
                  .caption = "txt_close",

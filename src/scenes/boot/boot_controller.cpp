@@ -28,7 +28,6 @@ namespace scenes {
 namespace {
 
 using data::KkFlashData;
-using data::KkGeneralData;
 using data::UserSaveData;
 using engine::NextFrame;
 using engine::Routine;
@@ -44,17 +43,10 @@ constexpr float kMessagePoll = 0.1f;
 constexpr float kStoreOpening = 0.1f;
 
 data::KkDataManager& Records() { return data::KkDataManager::instance(); }
+data::KkGeneralData& General() { return Records().generalData(); }
 
 bool HasUser() { return UserSaveData::instance().HasUser(); }
 bool IsFirstPass() { return app::TransitionController::prevScene() == "Boot"; }
-
-/// Whether an account has ever been set up on this installation.
-bool IsSetUp() { return Records().generalData().GetInt(KkGeneralData::INHERIT_STATE) != 0; }
-
-void MarkSetUp() {
-  Records().generalData().SetInt(KkGeneralData::INHERIT_STATE, 1);
-  Records().generalData().OnSave();
-}
 
 Routine AwaitTrackingAnswer() {
   const auto answered = std::make_shared<bool>(false);
@@ -184,9 +176,9 @@ bool BootController::AcceptBootReply() {
 
 void BootController::ChooseAccountStep() {
   if (restoreBack) UserSaveData::instance().Save();
-  firstLaunchFlg() = !IsSetUp();
+  firstLaunchFlg() = !General().IsSetUp();
   if (!HasUser()) return ChangeState(firstLaunchFlg() ? SELECT_CU_OR_IH : IN_APP_DATA_CREATE_USER);
-  if (firstLaunchFlg()) MarkSetUp();
+  if (firstLaunchFlg()) General().MarkSetUp();
   ChangeState(OTHER);
 }
 
@@ -212,13 +204,13 @@ Routine BootController::StartSelectCU_IH() {
 Routine BootController::StartNewCreateUser() {
   co_await m_connector->Send(Request::CREATE_USER, {{"name", data::KkConstants::USER_NAME_DEFAULT}});
   if (m_connector->errorFlg) co_return ConnectError();
-  MarkSetUp();
+  General().MarkSetUp();
   ShowCustomerCode([this] { LeaveDialogFor(OTHER); });
 }
 
 Routine BootController::StartInAppDataCreateUser() {
   namespace exchange = server::ServerExchangeDataManager;
-  const std::string name = Records().generalData().userName();
+  const std::string name = General().userName();
   Records().heartData().OnLoad();
   co_await m_connector->Send(Request::CREATE_USER, {{"name", name},
                                        {"life", exchange::CreateSendDataLife().print()},
@@ -243,7 +235,7 @@ Routine BootController::StartInherit() {
   messageWaitFlg = true;
   ShowCustomerCode([this] { messageWaitFlg = false; });
   while (messageWaitFlg) co_await NextFrame{};
-  MarkSetUp();
+  General().MarkSetUp();
   LeaveDialogFor(OTHER);
 }
 
@@ -286,9 +278,9 @@ Routine BootController::StartOther() {
   co_await DownloadPacks();
   loading->SetActive(false);
 
-  if (!IsSetUp()) {
+  if (!General().IsSetUp()) {
     firstLaunchFlg() = true;
-    MarkSetUp();
+    General().MarkSetUp();
   }
   if (IsFirstPass()) StartLeaderboards();
   engine::Provided<engine::Host>().KeepScreenAwake(false);

@@ -24,7 +24,7 @@ struct Views {
     const ui::Dialog view = Add("SelectCU_IH", "ようこそ", 520);
     view.node.position.y = -120;
     toolkit::AddSprite(view.node, "Logo",
-                       {.atlas = "Boot", .sprite = "logo", .at = {-20, 372}, .size = {345, 180}, .depth = ui::kPlateDepth});
+                       {.atlas = "Boot", .sprite = "logo", .at = {0, 372}, .size = {345, 180}, .depth = ui::kPlateDepth});
     ui::AddBody(view.node, "Message",
                 {.text = "はじめて遊ぶ方は「はじめから」を、\n前の端末のデータで遊ぶ方は\n「引き継ぎ」を選んでください",
                  .at = {0, 66}});
