@@ -4,6 +4,7 @@
 #include "scenes/boot/boot_controller.h"
 #include "scenes/match/game_controller.h"
 #include "scenes/survey/shop_controller.h"
+#include "scenes/title/title_layout.h"
 #include "scenes/transition/transition_layout.h"
 
 namespace scenes {
@@ -12,6 +13,7 @@ void RegisterAll() {
   engine::RegisterScene("Boot", BuildBootScene);
   engine::RegisterScene("Game", BuildGameScene);
   engine::RegisterScene("Shop", BuildShopScene);
+  engine::RegisterScene("Title", BuildTitleScene);
   engine::RegisterScene("Transition", BuildTransitionScene);
 }
 

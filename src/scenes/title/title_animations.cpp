@@ -60,7 +60,7 @@ Sprite& AddFanCard(Node& fan, const FanCard& place, int depth) {
   const Ref<Node> node = card.GetNode();
   node->scale = Vec3{kScale};
   const Ref<Sprite> shadow = AddSprite(
-      *node, "Shadow", {.atlas = "Table", .sprite = "card_shadow", .at = {1, -4}, .depth = depth});
+      *node, "Shadow", {.atlas = "Game", .sprite = "card_shadow", .at = {1, -4}, .depth = depth});
   Animate(*node, 1.05f, [node, shadow, place](float time) {
     const float below = Curve(time, {{0.1f, kRise}, {0.5f, 0, Ease::Out}});
     const float open = Curve(time, {{0.45f, 0}, {1.05f, 1, Ease::Overshoot}});
