@@ -2,6 +2,8 @@
 
 #include "engine/scenes.h"
 #include "scenes/boot/boot_controller.h"
+#include "scenes/collection/collection_layout.h"
+#include "scenes/collection/present_controller.h"
 #include "scenes/match/game_controller.h"
 #include "scenes/survey/shop_controller.h"
 #include "scenes/title/title_layout.h"
@@ -11,7 +13,9 @@ namespace scenes {
 
 void RegisterAll() {
   engine::RegisterScene("Boot", BuildBootScene);
+  engine::RegisterScene("Collection", BuildCollectionScene);
   engine::RegisterScene("Game", BuildGameScene);
+  engine::RegisterScene("Present", BuildPresentScene);
   engine::RegisterScene("Shop", BuildShopScene);
   engine::RegisterScene("Title", BuildTitleScene);
   engine::RegisterScene("Transition", BuildTransitionScene);

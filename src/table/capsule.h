@@ -8,7 +8,7 @@ namespace table {
 
 /// The ball's clips: rocking shut, and springing open.
 inline constexpr char kCapsuleClosedClip[] = "Take 002", kCapsuleOpenClip[] = "Take 003";
-inline constexpr char kCapsuleLightClip[] = "Light";
+inline constexpr char kCapsuleLightClip[] = "GachaOpen";
 
 struct CapsuleStage {
   /// Inactive at first.
