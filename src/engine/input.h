@@ -69,6 +69,8 @@ class Input {
   /// These two hold for the whole step.
   bool WasFingerReleased() const { return released; }
   bool WasBackReleased(const Node& asker) const;
+  /// For the router: nobody else hears of this step's back key.
+  void ConsumeBack() { back = false; }
 
   /// The toolkit's ear. It gets each event after the `Gestures` have.
   std::function<void(const InputEvent&)> router;

@@ -5,6 +5,8 @@
 #include "scenes/collection/collection_layout.h"
 #include "scenes/collection/present_controller.h"
 #include "scenes/match/game_controller.h"
+#include "scenes/options/rule_controller.h"
+#include "scenes/records/record_controller.h"
 #include "scenes/survey/shop_controller.h"
 #include "scenes/title/title_layout.h"
 #include "scenes/transition/transition_layout.h"
@@ -16,6 +18,8 @@ void RegisterAll() {
   engine::RegisterScene("Collection", BuildCollectionScene);
   engine::RegisterScene("Game", BuildGameScene);
   engine::RegisterScene("Present", BuildPresentScene);
+  engine::RegisterScene("Record", BuildRecordScene);
+  engine::RegisterScene("Rule", BuildRuleScene);
   engine::RegisterScene("Shop", BuildShopScene);
   engine::RegisterScene("Title", BuildTitleScene);
   engine::RegisterScene("Transition", BuildTransitionScene);

@@ -37,6 +37,8 @@ void TextField::Focus() {
 
 void TextField::Type(const engine::InputEvent& event) {
   using Kind = engine::InputEvent::Kind;
+  // The key only puts the keyboard away; it must not also leave the screen.
+  if (event.kind == Kind::Back) engine::Input::Current().ConsumeBack();
   if (event.kind == Kind::Enter || event.kind == Kind::Back) return Submit();
   std::u32string characters = base::DecodeUtf8(value);
   if (event.kind == Kind::Backspace && !characters.empty()) characters.pop_back();

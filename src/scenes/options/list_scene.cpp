@@ -1,0 +1,133 @@
+#include "scenes/options/list_scene.h"
+
+#include "app/back_key.h"
+#include "data/constants.h"
+#include "toolkit/scroll_view.h"
+
+namespace scenes {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+
+constexpr Vec2 kRowSize{596, 88};
+constexpr float kRowPitch = 92;
+constexpr float kHeadingY = 420, kFootY = -504;
+/// The list's window, whose lower edge is the foot bar's upper one.
+constexpr float kListTop = 368, kListBottom = -451;
+constexpr float kListPadding = 8;
+constexpr float kScrollBarX = 309, kScrollBarTouchWidth = 28;
+constexpr int kListPanel = 1, kFrontPanel = 2;
+
+toolkit::ScrollBar& AddScrollBar(Node& parent) {
+  Node& node = parent.AddChild("ScrollBar", {kScrollBarX, (kListTop + kListBottom) / 2, 0});
+  const Vec2 size{8, kListTop - kListBottom - 2 * kListPadding};
+  auto& bar = node.Add<toolkit::ScrollBar>();
+  bar.track = toolkit::AddSprite(node, "Track", {.atlas = "UI", .sprite = "bar01", .size = size});
+  bar.thumb = toolkit::AddSprite(node, "Thumb",
+                                 {.atlas = "UI", .sprite = "bar02", .size = size, .depth = 1});
+  for (const auto& part : {bar.track, bar.thumb}) part->FitCollider().size.x = kScrollBarTouchWidth;
+  return bar;
+}
+
+toolkit::Grid& AddList(Node& parent, toolkit::ScrollBar& bar) {
+  Node& window = toolkit::AddPanel(parent, "List", kListPanel, {0, (kListTop + kListBottom) / 2},
+                                   {640, kListTop - kListBottom})
+                     .GetNode();
+  auto& view = window.Add<toolkit::ScrollView>();
+  view.momentumAmount = data::KkConstants::SCROLL_MOMENTUM_AMOUNT;
+  view.verticalScrollBar = bar;
+  auto& grid = window.AddChild("Grid").Add<toolkit::Grid>();
+  grid.cellHeight = kRowPitch;
+  return grid;
+}
+
+}  // namespace
+
+ListSceneController::ListSceneController() {
+  Receive("OnBackButton", &ListSceneController::OnBackButton);
+  Receive("OnBackKey", &ListSceneController::OnBackKey);
+  Receive("OnHelpDialogOkButton", &ListSceneController::OnHelpDialogOkButton);
+}
+
+void ListSceneController::SetLocked(bool locked) {
+  ChangeGridButtonColiderAll(!locked);
+  SetCollidersEnabled(*scrollbar, !locked);
+  buttonBack->Get<toolkit::ImageButton>()->SetClickable(!locked);
+}
+
+void ListSceneController::SetCollidersEnabled(const Node& tree, bool enabled) {
+  for (auto* collider : tree.GetInChildren<engine::Collider>(true)) collider->SetEnabled(enabled);
+}
+
+void ListSceneController::ShowHelp(std::string title, std::string body) {
+  SetLocked(true);
+  helpDialog->Show(std::move(title), std::move(body));
+}
+
+void ListSceneController::OnHelpDialogOkButton() {
+  SetLocked(false);
+  helpDialog->Hide();
+}
+
+void ListSceneController::OnBackKey() {
+  if (helpDialog->GetNode().IsActive()) return OnHelpDialogOkButton();
+  if (buttonBack->Get<engine::Collider>()->IsLive()) OnBackButton(buttonBack.Get());
+}
+
+void ListSceneController::ArrangeRows() {
+  grid->Reposition();
+  grid->GetNode().GetInParents<toolkit::ScrollView>()->ResetPosition();
+}
+
+void AddListScene(Node& root, ListSceneController& controller, std::string_view headingSprite,
+                  std::string_view helpOkMessage) {
+  Node& target = controller.GetNode();
+  target.Add<app::BackKey>();
+  Node& main = ui::AddSceneFrame(root).main;
+  Node& plaque =
+      toolkit::AddSprite(main, "Plaque", {.atlas = "UI", .sprite = "plaque", .at = {0, kHeadingY}})
+          .GetNode();
+  toolkit::AddSprite(plaque, "Heading", {.atlas = "Common", .sprite = headingSprite, .depth = 1});
+  toolkit::AddSprite(main, "Foot", {.atlas = "Common", .sprite = "settei_bar", .at = {0, kFootY}});
+
+  Node& front = toolkit::AddPanel(main, "Front", kFrontPanel).GetNode();
+  toolkit::AddSprite(front, "Rule",
+                     {.atlas = "UI", .sprite = "rule", .at = {0, kListTop}, .size = {760, 4}});
+  toolkit::ScrollBar& bar = AddScrollBar(front);
+  controller.panel = main;
+  controller.scrollbar = bar.GetNode();
+  controller.grid = AddList(main, bar);
+  controller.buttonBack = ui::AddButton(main, "Back",
+                                        {.caption = "txt_modoru",
+                                         .at = {0, kExitButtonY},
+                                         .message = "OnBackButton",
+                                         .target = target,
+                                         .sound = app::SoundManager::CANCEL})
+                              .GetNode();
+  controller.helpDialog = AddOptionHelpDialog(root, target, helpOkMessage);
+}
+
+void AddRowPlate(Node& row) {
+  toolkit::AddSprite(row, "Plate", {.atlas = "Common", .sprite = "settei_p", .size = kRowSize});
+  // Unseen, and as high as the row with its margins: the list measures its ends by its widgets.
+  auto& extent = row.Add<toolkit::Sprite>();
+  extent.SetSize(kRowSize.x, kRowSize.y + 2 * kListPadding);
+  extent.FitCollider().size.y = kRowPitch;
+  row.Add<toolkit::DragScroll>();
+}
+
+Node& AddRowHelpButton(Node& row) {
+  Node& button = ui::AddButton(row, "Help",
+                               {.look = ui::kHelpButton,
+                                .at = {kRowHelpX, 0},
+                                .depth = kRowDepth,
+                                .message = "OnHelpButtonMessage",
+                                .target = row,
+                                .sound = app::SoundManager::DECODE})
+                     .GetNode();
+  button.Add<toolkit::DragScroll>();
+  return button;
+}
+
+}  // namespace scenes

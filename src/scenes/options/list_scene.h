@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "scenes/options/option_dialogs.h"
+#include "toolkit/placement.h"
+
+/// What the options, rules and records scenes have in common: a heading, a scrolling list of rows,
+/// a back button and a help dialog.
+namespace scenes {
+
+class ListSceneController : public engine::SceneController {
+ public:
+  virtual void OnBackButton(engine::Node* pressed) = 0;
+  void OnHelpDialogOkButton();
+
+  engine::Ref<engine::Node> panel, scrollbar, buttonBack;
+  engine::Ref<toolkit::Grid> grid;
+  engine::Ref<OptionHelpDialog> helpDialog;
+
+ protected:
+  ListSceneController();
+
+  /// Keeps touches from the list and the exits while a dialog is in front.
+  virtual void SetLocked(bool locked);
+  virtual void ChangeGridButtonColiderAll(bool enable) = 0;
+  /// Closes the dialog in front, or else presses the back button.
+  virtual void OnBackKey();
+
+  /// Locks the screen until the dialog is closed.
+  void ShowHelp(std::string title, std::string body);
+  /// Stacks the rows under `grid` and scrolls to the first.
+  void ArrangeRows();
+
+  static void SetCollidersEnabled(const engine::Node& tree, bool enabled);
+};
+
+/// Across a row: its help button, where its label starts, and where its contents end.
+inline constexpr float kRowHelpX = -252, kRowTextLeft = -208, kRowTextRight = 278;
+inline constexpr int kRowDepth = 1;
+inline constexpr float kExitButtonY = -510;
+
+/// Lays the common parts out, and hands them to the controller.
+void AddListScene(engine::Node& root, ListSceneController& controller,
+                  std::string_view headingSprite,
+                  std::string_view helpOkMessage = "OnHelpDialogOkButton");
+
+/// Makes a node a row of the list: gives it its plate, which drags the list.
+void AddRowPlate(engine::Node& row);
+/// The button sends "OnHelpButtonMessage" to the row.
+engine::Node& AddRowHelpButton(engine::Node& row);
+
+}  // namespace scenes

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scenes/options/settings_controller.h"
+
+namespace scenes {
+
+/// The scene "Rule": the four local rules. The very first game passes through it, and then it has
+/// a start and a title button in place of the back button.
+class RuleController final : public SettingsController {
+ public:
+  RuleController();
+
+  void OnBackButton(engine::Node* pressed) override;
+  void OnButtonStart(engine::Node* pressed) { Leave(pressed, "Game"); }
+  void OnButtonTitle(engine::Node* pressed) { Leave(pressed, "Title"); }
+  void OnDialogOkButton() { OnHelpDialogOkButton(); }
+
+  engine::Ref<engine::Node> buttonStart, buttonTitle;
+
+ private:
+  void WhenStarted() override;
+  data::SwitchRecord& Record() const override;
+  std::string HelpMessage(int row) const override;
+  void SetLocked(bool locked) override;
+  void OnBackKey() override;
+
+  void OnExecDialogInitRuleData();
+  void Leave(engine::Node* pressed, std::string scene);
+
+  bool firstPlayFlg = false;
+};
+
+void BuildRuleScene(engine::Node& root);
+
+}  // namespace scenes

@@ -1,0 +1,62 @@
+#include "scenes/options/rule_controller.h"
+
+namespace scenes {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+
+constexpr float kExitPairX = 130;
+
+/// The curtain, the sake cup and the moon fill the room below the short list.
+void AddOrnament(Node& parent) {
+  struct Card {
+    std::string_view sprite;
+    Vec2 at;
+    float angle;
+  };
+  constexpr Card kCards[] = {
+      {"card_3_1", {-104, -14}, 14}, {"card_8_1", {104, -14}, -14}, {"card_9_1", {0, 0}, 0}};
+
+  Node& fan = parent.AddChild("Ornament", {0, -232, 0});
+  toolkit::AddSprite(fan, "Glow",
+                     {.atlas = "UI",
+                      .sprite = "glow",
+                      .size = {620, 340},
+                      .depth = -1,
+                      .color = ui::kGold.WithAlpha(0.22f)});
+  for (const Card& card : kCards) {
+    toolkit::AddSprite(fan, card.sprite, {.atlas = "Game", .sprite = card.sprite, .at = card.at})
+        .GetNode()
+        .SetAngle(card.angle);
+  }
+  ui::AddBody(
+      fan, "Note",
+      {.text = "ONにした役が対戦で有効になります。", .at = {0, -152}, .color = ui::kFadedPaper});
+}
+
+}  // namespace
+
+void BuildRuleScene(Node& root) {
+  Node& target = root.AddChild("RuleController");
+  auto& controller = target.Add<RuleController>();
+  AddSettingsScene(root, controller, "heading_rule", "OnDialogOkButton");
+  AddOrnament(*controller.panel);
+  controller.buttonTitle = ui::AddButton(*controller.panel, "Title",
+                                         {.caption = "txt_title",
+                                          .at = {-kExitPairX, kExitButtonY},
+                                          .message = "OnButtonTitle",
+                                          .target = target,
+                                          .sound = app::SoundManager::CANCEL})
+                               .GetNode();
+  controller.buttonStart = ui::AddButton(*controller.panel, "Start",
+                                         {.look = ui::kMainButton,
+                                          .caption = "txt_gamestart",
+                                          .at = {kExitPairX, kExitButtonY},
+                                          .message = "OnButtonStart",
+                                          .target = target,
+                                          .sound = app::SoundManager::DECODE})
+                               .GetNode();
+}
+
+}  // namespace scenes
