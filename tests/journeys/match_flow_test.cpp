@@ -36,21 +36,27 @@ const Cards kOnePoint = {FUJI_TAN, AYAME_TAN, HAGI_TAN, YANAGI_TAN, KIKU_AO_TAN}
 const Cards kFivePoints = {MATU_TURU, SAKURA_MAKU, KIRI_HOUOU};
 
 Table Lost(int streak, int koikoiNum = 0) {
-  return {.enemyTaken = kFivePoints, .state = GAME_STATE_FINISH, .winner = PLAYER_TYPE_ENEMY,
-          .streak = streak, .koikoiNum = koikoiNum};
+  return {.enemyTaken = kFivePoints,
+          .state = GAME_STATE_FINISH,
+          .winner = PLAYER_TYPE_ENEMY,
+          .streak = streak,
+          .koikoiNum = koikoiNum};
 }
 
 Cards Hand() { return game::CardsOf(Match().handCardViewers[PLAYER_TYPE_SELF]->cards); }
 
-/// Every card must be in one list, and be a child of that list's view in the state that goes with it.
+/// Every card must be in one list, and be a child of that list's view in the state that goes with
+/// it.
 void ExpectEachCardInOnePlace() {
   std::multiset<int> seen;
-  const auto visit = [&seen](const game::CardList& cards, const engine::Component& view, CardData::CardState state) {
+  const auto visit = [&seen](const game::CardList& cards, const engine::Component& view,
+                             CardData::CardState state) {
     for (const auto& card : cards) {
       seen.insert(card->cardIndex);
       EXPECT_EQ(card->GetNode().Parent(), &view.GetNode()) << card->spName();
       EXPECT_EQ(card->cardState, state) << card->spName();
-      EXPECT_EQ(card->reverse(), state == CardData::CARD_STATE_DECK || state == CardData::CARD_STATE_ENEMY_HAND);
+      EXPECT_EQ(card->reverse(),
+                state == CardData::CARD_STATE_DECK || state == CardData::CARD_STATE_ENEMY_HAND);
       EXPECT_FALSE(card->dark()) << card->spName();
     }
   };
@@ -58,10 +64,12 @@ void ExpectEachCardInOnePlace() {
   const table::FieldCardViewer& field = *match.fieldCardViewer;
   visit(match.deckCardViewer->cards, *match.deckCardViewer, CardData::CARD_STATE_DECK);
   visit(field.fieldCards, field, CardData::CARD_STATE_FIELD);
-  for (const auto& [month, stack] : field.dicMonthGroupCardData) visit(stack, field, CardData::CARD_STATE_NONE);
+  for (const auto& [month, stack] : field.dicMonthGroupCardData)
+    visit(stack, field, CardData::CARD_STATE_NONE);
   for (int side : {0, 1}) {
     const auto& hand = *match.handCardViewers[side];
-    visit(hand.cards, hand, side ? CardData::CARD_STATE_ENEMY_HAND : CardData::CARD_STATE_SELF_HAND);
+    visit(hand.cards, hand,
+          side ? CardData::CARD_STATE_ENEMY_HAND : CardData::CARD_STATE_SELF_HAND);
     const auto& piles = *match.getCardViewers[side];
     for (const auto& pile : piles.cardsList) {
       visit(pile, piles, side ? CardData::CARD_STATE_ENEMY_GET : CardData::CARD_STATE_SELF_GET);
@@ -79,10 +87,16 @@ void ExpectEachCardInOnePlace() {
 class MatchFlow : public support::MatchJourney {
  protected:
   static data::KkGameData& Stored() { return Records().gameData(); }
-  static int Lives() { return data::UserLifeData::instance().LIFE(); }
-  static int Statistic(data::KkRecordData::RecordParam param) { return Records().recordData().GetDicRecordParamValue(param); }
-  static int Pictures(data::ArtRank rank, data::CollectionType type) { return Records().collectionData().GetHasRankNum(rank, type); }
-  std::string Opponent() { return game->TextOf("PlayerInfo/Name") + game->TextOf("PlayerInfo/Level"); }
+  static int Lives() { return data::UserLifeData::instance().GetHasLifeNum(); }
+  static int Statistic(data::KkRecordData::RecordParam param) {
+    return Records().recordData().GetDicRecordParamValue(param);
+  }
+  static int Pictures(data::ArtRank rank, data::CollectionType type) {
+    return Records().collectionData().GetHasRankNum(rank, type);
+  }
+  std::string Opponent() {
+    return game->TextOf("PlayerInfo/Name") + game->TextOf("PlayerInfo/Level");
+  }
   void PressMenuRow(const std::string& key) {
     game->WaitAndPress("OnButtonPause");
     game->WaitAndPress(key + "/CommonZorvButton");
@@ -95,7 +109,8 @@ TEST_P(SeededRounds, KeepTheirInvariants) {
   const int seed = options.seed = GetParam();
   if (seed & 1) TurnOff(Option::DECK_AUTO);
   if (seed & 2) TurnOff(Option::ORDER_AUTO), TurnOff(Option::DECK_POS);
-  if (seed % 3 == 0) SetRule(data::KkRuleData::KUTTUKI, true), SetRule(data::KkRuleData::TESHI, true);
+  if (seed % 3 == 0)
+    SetRule(data::KkRuleData::KUTTUKI, true), SetRule(data::KkRuleData::TESHI, true);
   TurnOff(Option::PLAY_SPEED);
   TurnOff(Option::GACHA);
   Sit({.state = GAME_STATE_DEAL_START, .streak = 5 + seed % 4 * 10});
@@ -106,8 +121,11 @@ TEST_P(SeededRounds, KeepTheirInvariants) {
     bot.greedy = round % 2 == 0;
     bot.PlayRound();
     const data::PlayerType winner = Match().currentPlayer;
-    Yaku::List yaku = Yaku::GetStartWinningHandDataList(game::CardsOf(Match().handCardViewers[winner]->cards));
-    if (yaku.empty()) yaku = Yaku::GetWinningHandDataList(game::PilesOf(Match().getCardViewers[winner]->cardsList), false);
+    Yaku::List yaku =
+        Yaku::GetStartWinningHandDataList(game::CardsOf(Match().handCardViewers[winner]->cards));
+    if (yaku.empty())
+      yaku = Yaku::GetWinningHandDataList(game::PilesOf(Match().getCardViewers[winner]->cardsList),
+                                          false);
     EXPECT_TRUE(game->ShowsText(fmt::format("合計 {}文", Yaku::TotalPoint(yaku))));
     EXPECT_TRUE(game->ShowsSprite(winner == PLAYER_TYPE_SELF ? "win" : "gameover"));
     EXPECT_EQ(Statistic(data::KkRecordData::PLAY_NUM), round);
@@ -184,7 +202,8 @@ TEST_F(MatchFlow, ClosingAtAnyMomentOfARoundResumesTheLastTurn) {
       Reopen();
       AwaitTurn();
       ExpectEachCardInOnePlace();
-      EXPECT_EQ(std::tuple(Hand(), Taken(), Taken(PLAYER_TYPE_ENEMY)), std::tuple(hand, taken, lost));
+      EXPECT_EQ(std::tuple(Hand(), Taken(), Taken(PLAYER_TYPE_ENEMY)),
+                std::tuple(hand, taken, lost));
       EXPECT_EQ(Match().fieldCardViewer->GetFieldEmptySaveData(), slots);
       EXPECT_EQ(std::pair(Opponent(), Match().koikoiNum), std::pair(opponent, calls));
     }
@@ -214,7 +233,8 @@ TEST_F(MatchFlow, TheMenuHoldsTheTableSwitchesSoundAndQuits) {
   game->Wait(0.5f);
   Shot("flow_menu");
   Records().optionData().OnLoad();
-  EXPECT_FALSE(Records().optionData().IsOn(Option::SOUND_BGM) || Records().optionData().IsOn(Option::SOUND_SE));
+  EXPECT_FALSE(Records().optionData().IsOn(Option::SOUND_BGM) ||
+               Records().optionData().IsOn(Option::SOUND_SE));
   game->TakeEvents();
   game->Press("Bgm/On");
   EXPECT_EQ(Heard("bgm_game"), 1);
@@ -309,11 +329,15 @@ TEST_F(MatchFlow, AGoodTenthWinBringsTwoPresentsEvenAcrossAClose) {
   Reopen();
   game->WaitAndPress("OnButtonPresentTouch");
   EXPECT_EQ(Pictures(data::ArtRank::RANK_B, data::CollectionType::CHAIN), 1);
-  EXPECT_EQ(std::pair(Stored().gameState, Stored().victoryChainNum), std::pair(GAME_STATE_DEAL_START, 10));
-  const std::string text = base::UrlEscape("10連勝達成！【ハイクオリティコルカアプリ「コルカ NAVELO」】https://");
-  for (const auto& [button, path] : {std::pair("OnButtonLine", "/R/msg/text/"), {"OnButtonTwitter", "/intent/tweet?text="}}) {
+  EXPECT_EQ(std::pair(Stored().gameState, Stored().victoryChainNum),
+            std::pair(GAME_STATE_DEAL_START, 10));
+  const std::string text =
+      base::UrlEscape("10連勝達成！【ハイクオリティコルカアプリ「コルカ NAVELO」】https://");
+  for (const auto& [button, path] :
+       {std::pair("OnButtonLine", "/R/msg/text/"), {"OnButtonTwitter", "/intent/tweet?text="}}) {
     game->WaitAndPress(button);
-    EXPECT_THAT(game->TakeEvents(), testing::Contains(testing::Field(&driver::Event::name, testing::HasSubstr(path + text))));
+    EXPECT_THAT(game->TakeEvents(), testing::Contains(testing::Field(
+                                        &driver::Event::name, testing::HasSubstr(path + text))));
   }
   Shot("flow_share");
   game->Press("OnButtonTubuyakiCancel");
