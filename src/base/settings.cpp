@@ -26,6 +26,7 @@ constexpr Key kKeys[] = {
     {"bug_report_address", &Settings::bugReportAddress},
     {"debug_build", &Settings::debugBuild},
     {"app_debug", &Settings::appDebug},
+    {"debug_inherit_code", &Settings::debugInheritCode},
     {"server_url", &Settings::serverUrl},
     {"content_file", &Settings::contentFile},
     {"game_server_url", &Settings::gameServerUrl},

@@ -54,6 +54,8 @@ struct Settings {
   std::string onlineAppId = "com.example.koikoi.online";
   /// Followed by an app's id, the address of its store page.
   std::string storeUrl = "https://store.example.com/details?id=";
+  /// The code that the options scene's debug row takes over with.
+  std::string debugInheritCode = "5E2AD0B8";
   std::string mediationId = "ca-app-pub-1029384756102938/5647382910";
 
   /// `own` when it is set, else the shared server's address followed by `path`.

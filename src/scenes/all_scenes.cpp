@@ -5,6 +5,7 @@
 #include "scenes/collection/collection_layout.h"
 #include "scenes/collection/present_controller.h"
 #include "scenes/match/game_controller.h"
+#include "scenes/options/option_controller.h"
 #include "scenes/options/rule_controller.h"
 #include "scenes/records/record_controller.h"
 #include "scenes/survey/shop_controller.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
   engine::RegisterScene("Boot", BuildBootScene);
   engine::RegisterScene("Collection", BuildCollectionScene);
   engine::RegisterScene("Game", BuildGameScene);
+  engine::RegisterScene("Option", BuildOptionScene);
   engine::RegisterScene("Present", BuildPresentScene);
   engine::RegisterScene("Record", BuildRecordScene);
   engine::RegisterScene("Rule", BuildRuleScene);

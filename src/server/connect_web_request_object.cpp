@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/log.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "data/build_const.h"
 #include "data/server_art_data.h"
 #include "data/server_data.h"
@@ -59,7 +59,8 @@ const Request::ConnectTypeData& DataOf(Request::ConnectType type) {
 std::string NameOf(Request::ResponseCode code) {
   switch (code) {
 #define RESPONSE_CODE(name, value) \
-  case Request::name: return #name;
+  case Request::name:              \
+    return #name;
 #include "server/response_codes.inc"
 #undef RESPONSE_CODE
   }
@@ -93,8 +94,9 @@ constexpr BlockReader kBlockReaders[] = {
 constexpr std::string_view kSecretFields[] = {"appid", "rc", "code", "code2016"};
 
 /// Why an account was stopped, for the codes 501 to 503.
-constexpr std::string_view kBanReasons[] = {
-    "禁止行為を確認したため、", "不適切な写真を使用していたため、", "不適切な名前の使用していたため、"};
+constexpr std::string_view kBanReasons[] = {"禁止行為を確認したため、",
+                                            "不適切な写真を使用していたため、",
+                                            "不適切な名前の使用していたため、"};
 constexpr char kBanNotice[] =
     "\nお客様のアカウントを停止しました。\n\nもし身に覚えがない場合は、\n"
     "お手数ですが「問い合わせ」\nよりご確認ください。";
@@ -232,6 +234,8 @@ void ConnectWebRequestObject::NoteRefusal(const base::MyJsonObject& reply) {
   }
 }
 
+std::string ConnectWebRequestObject::ResponseName() const { return NameOf(responseCode); }
+
 std::string ConnectWebRequestObject::Url() const {
   return data::UrlConstants::CONNECT_URL_BASE().append(DataOf(connectType).typeAction);
 }
@@ -247,8 +251,8 @@ std::string ConnectWebRequestObject::DebugReport() const {
     const bool secret = std::ranges::count(kSecretFields, key) != 0;
     report += fmt::format("key:{} value:{}\n", key, secret ? "****" : TextOf(value));
   }
-  return report + fmt::format("ParseResponse responseCode:{}({})", NameOf(responseCode),
-                              int{responseCode});
+  return report +
+         fmt::format("ParseResponse responseCode:{}({})", NameOf(responseCode), int{responseCode});
 }
 
 }  // namespace server

@@ -62,6 +62,8 @@ class ConnectWebRequestObject final : public engine::Component {
   void Connect(bool manualRetry = true, int retries = DEFAULT_RETRY_CNT, float timeOut = TIME_OUT);
   /// `Connect`, then waits for `isDone`.
   engine::Routine Send();
+  /// The name of `responseCode`, or its number when it has none.
+  std::string ResponseName() const;
   /// A whole request: `Init`, these fields, `Send`.
   engine::Routine Send(ConnectType type, Form fields = {});
 

@@ -50,7 +50,8 @@ template <class Key>
 bool SetCounts(Values values, size_t count, void (KkRecordData::*set)(Key, int)) {
   const auto numbers = Numbers(values, count);
   if (!numbers) return false;
-  for (size_t i = 0; i < count; ++i) (Records().recordData().*set)(static_cast<Key>(i), (*numbers)[i]);
+  for (size_t i = 0; i < count; ++i)
+    (Records().recordData().*set)(static_cast<Key>(i), (*numbers)[i]);
   return true;
 }
 
@@ -70,12 +71,13 @@ bool SetCards(Values values) {
   return true;
 }
 
-std::string CommandLine(InheritConnector::ConnectType type, const InheritConnector::Params& params) {
+std::string CommandLine(InheritConnector::ConnectType type,
+                        const InheritConnector::Params& params) {
   if (type == InheritConnector::CREATE_INHERIT_CODE) return "@INHERIT_CREATE\n";
   const auto code = params.find(InheritConnector::kCodeKey);
   if (type == InheritConnector::NONE || code == params.end()) return {};
-  return fmt::format("@INHERIT_{},{}\n", type == InheritConnector::EXEC_INHERIT ? "EXEC" : "SUCCESS",
-                     code->second);
+  return fmt::format("@INHERIT_{},{}\n",
+                     type == InheritConnector::EXEC_INHERIT ? "EXEC" : "SUCCESS", code->second);
 }
 
 /// Such a code would add values or whole commands to the request.
@@ -106,6 +108,13 @@ engine::Routine InheritConnector::Connect(ConnectType type, Params params) {
     }
   }
   isDone = true;
+}
+
+engine::Routine InheritConnector::ConnectVisibly(ConnectType type, Params params) {
+  constexpr float kLeastTime = 0.5f;
+  const engine::RoutineHandle request = StartRoutine(Connect(type, std::move(params)));
+  co_await engine::Seconds{kLeastTime};
+  co_await request;
 }
 
 std::optional<std::string> InheritConnector::GetConnectResultParam(const std::string& key) const {

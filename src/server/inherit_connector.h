@@ -26,6 +26,8 @@ class InheritConnector final : public engine::Component {
 
   /// A failed request ends without new results, and so does one whose code would break its line.
   engine::Routine Connect(ConnectType type, Params params = {});
+  /// The same, but lasts long enough for the player to see that something is happening.
+  engine::Routine ConnectVisibly(ConnectType type, Params params = {});
 
   /// Results are kept from one request to the next.
   std::optional<std::string> GetConnectResultParam(const std::string& key) const;

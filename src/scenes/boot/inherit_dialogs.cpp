@@ -12,7 +12,6 @@ using engine::Ref;
 using engine::Routine;
 using server::InheritConnector;
 
-constexpr float kLeastRequestTime = 0.5f;
 constexpr float kFullTurn = -359.9999f;
 
 constexpr char CREATE_BEFORE[] =
@@ -23,7 +22,8 @@ constexpr char CREATE_AFTER[] =
     "「引き継ぎコード」を入力してください。\nこの「引き継ぎコード」は１度だけ、\n"
     "使用することが出来ます。";
 constexpr char CREATE_CONNECTING[] = "通信中です";
-constexpr char CONNECT_ERROR[] = "引き継ぎコードの生成に\n失敗しました。\n再度実行を行なって下さい。";
+constexpr char CONNECT_ERROR[] =
+    "引き継ぎコードの生成に\n失敗しました。\n再度実行を行なって下さい。";
 constexpr char NONE_CODE[] = "まだコードはありません";
 
 constexpr char ERROR_COMMON_MESSAGE[] = "エラーが発生しました。\n引き継ぎコードをご確認下さい。";
@@ -44,24 +44,20 @@ enum ExecResult : int { kTakenOver = 1, kNotFound, kUsed, kSameDevice };
 
 const char* RefusalText(int result) {
   switch (result) {
-    case kNotFound: return ERROR_NOT_FOUND_INHERIT_CODE_MESSAGE;
-    case kUsed: return ERROR_USED_INHERIT_CODE_MESSAGE;
-    case kSameDevice: return ERROR_SAMENESS_USER_MESSAGE;
-    default: return ERROR_COMMON_MESSAGE;
+    case kNotFound:
+      return ERROR_NOT_FOUND_INHERIT_CODE_MESSAGE;
+    case kUsed:
+      return ERROR_USED_INHERIT_CODE_MESSAGE;
+    case kSameDevice:
+      return ERROR_SAMENESS_USER_MESSAGE;
+    default:
+      return ERROR_COMMON_MESSAGE;
   }
 }
 
 data::KkGeneralData& General() { return data::KkDataManager::instance().generalData(); }
 
 }  // namespace
-
-Routine InheritRequestDialog::Request(Ref<InheritConnector> connector,
-                                      InheritConnector::ConnectType type,
-                                      InheritConnector::Params params) {
-  StartRoutine(connector->Connect(type, std::move(params)));
-  co_await engine::Seconds{kLeastRequestTime};
-  while (!connector->isDone) co_await engine::NextFrame{};
-}
 
 InheritCreateDialog::InheritCreateDialog() {
   Receive("OnButtonEventCreateExec", [this](auto&) { StartRoutine(Issue()); });
@@ -83,7 +79,7 @@ void InheritCreateDialog::OnButtonEventCreateConfirm() {
 
 Routine InheritCreateDialog::Issue() {
   SetView(CONNECT, CREATE_CONNECTING);
-  co_await Request(InheritConnector::CreateObject(), InheritConnector::CREATE_INHERIT_CODE, {});
+  co_await InheritConnector::CreateObject().ConnectVisibly(InheritConnector::CREATE_INHERIT_CODE);
   if (!ShowIssuedCode()) SetView(ERROR_CONFIRM, CONNECT_ERROR);
 }
 
@@ -141,13 +137,14 @@ void InheritExecDialog::OnButtonEventInheritConfirm() {
 
 Routine InheritExecDialog::TakeOver() {
   const std::string code = inputObjCode->Value();
-  if (base::CountCharacters(code) != kCodeLength) co_return SetConfirmDialog(ERROR_INPUT_SHORT_MESSAGE);
+  if (base::CountCharacters(code) != kCodeLength)
+    co_return SetConfirmDialog(ERROR_INPUT_SHORT_MESSAGE);
 
   state = CONNECT;
   SetConnectDialog();
   const Ref<InheritConnector> connector = InheritConnector::CreateObject();
   const InheritConnector::Params params{{InheritConnector::kCodeKey, code}};
-  co_await Request(connector, InheritConnector::EXEC_INHERIT, params);
+  co_await connector->ConnectVisibly(InheritConnector::EXEC_INHERIT, params);
   const auto resultText = connector->GetConnectResultParam(InheritConnector::kExecResultKey);
   const int result = base::ParseNumber(base::Trim(resultText.value_or(""))).value_or(0);
   if (result != kTakenOver) {
@@ -156,7 +153,7 @@ Routine InheritExecDialog::TakeOver() {
   }
 
   // The data has arrived, so the take-over is done whatever becomes of this notice.
-  co_await Request(connector, InheritConnector::SUCCESS_INHERIT, params);
+  co_await connector->ConnectVisibly(InheritConnector::SUCCESS_INHERIT, params);
   General().MarkSetUp();
   state = SUCCESS_CONFIRM;
   SetConfirmDialog(SUCCESS_INHERIT_MESSAGE);

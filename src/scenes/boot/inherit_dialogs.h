@@ -16,12 +16,6 @@ class InheritRequestDialog : public engine::Component {
 
   State state = NONE;
   engine::Ref<engine::Node> buttonExec, buttonCancel;
-
- protected:
-  /// Lasts long enough for the player to see that something is happening.
-  engine::Routine Request(engine::Ref<server::InheritConnector> connector,
-                          server::InheritConnector::ConnectType type,
-                          server::InheritConnector::Params params);
 };
 
 /// Issues a code on the old device, and shows it with the user's name.
