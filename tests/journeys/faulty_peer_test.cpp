@@ -40,8 +40,11 @@ class FaultyPeer : public StartUp, public testing::WithParamInterface<Fault> {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
       if (broken && request.path.find(brokenPath) != std::string::npos) return Misbehave(response);
       using Method = base::HttpRequest::Method;
-      const base::HttpReply reply = router.Handle(
-          {request.method == "GET" ? Method::Get : Method::Post, "http://peer" + request.path, {}, request.body});
+      const base::HttpReply reply =
+          router.Handle({request.method == "GET" ? Method::Get : Method::Post,
+                         "http://peer" + request.path,
+                         {},
+                         request.body});
       response.status = reply.status;
       response.body = reply.body;
     };
@@ -122,9 +125,11 @@ const Fault kBootFaults[] = {
     {"not_json", Trouble::Answer, "<html>\xff\xfe", kConnectError, 0, -1},
     {"endless_nesting", Trouble::Answer, std::string(200'000, '['), kConnectError, 0, -1},
     {"wrong_code_type", Trouble::Answer, R"({"system":{"response":[210]}})", kConnectError, 0, -1},
-    {"wrong_collection", Trouble::Answer, ReplyWith(R"("collection":{"reiho_01":true})"), kConnectError, 0, 200},
+    {"wrong_collection", Trouble::Answer, ReplyWith(R"("collection":{"reiho_01":true})"),
+     kConnectError, 0, 200},
     {"wrong_catalogue", Trouble::Answer,
-     ReplyWith(R"("mst_data":{"ver_mst":1,"mst_art_group":[],"mst_art":[{"price":"x"}]})"), kConnectError, 0, 200},
+     ReplyWith(R"("mst_data":{"ver_mst":1,"mst_art_group":[],"mst_art":[{"price":"x"}]})"),
+     kConnectError, 0, 200},
     {"stopped_501", Trouble::Answer, ReplyWith("", 501), "アカウントが停止されました", 0, 501},
     {"maintenance_900", Trouble::Answer, ReplyWith("", 900), "現在メンテナンス中です", 0, 900},
     {"out_of_date_901", Trouble::Answer, ReplyWith("", 901), "最新ではありません", 0, 901},
@@ -152,6 +157,27 @@ const Fault kDisownings[] = {
     {"invalid_223", Trouble::Answer, ReplyWith("", 223), "ようこそ", 0, 223},
 };
 INSTANTIATE_TEST_SUITE_P(Peer, DisowningBoot, testing::ValuesIn(kDisownings), NameOf);
+
+class FaultyRestore : public FaultyPeer {};
+
+TEST_P(FaultyRestore, IsRepeatedAtTheNextLaunch) {
+  LaunchToTitle();
+  const std::string progress = PlayAndUpload();
+  game.reset();
+  std::filesystem::remove(options.dataFolder + "/preferences.db");
+  Break("boot/top");
+  Relaunch();
+  ExpectTheDialogAfter(kSplashSeconds);
+  broken = false;
+  RelaunchToTitle();
+  EXPECT_EQ(Progress(), progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peer, FaultyRestore,
+                         testing::Values(Fault{
+                             "restore_halfway", Trouble::Answer,
+                             ReplyWith(R"("user_data":{"id":1},"collection":"lost")")}),
+                         NameOf);
 
 class FaultyCreation : public FaultyPeer {};
 

@@ -34,8 +34,8 @@ using engine::Routine;
 using engine::Seconds;
 using server::KkAssetBundleManager;
 
-constexpr std::string_view kStateNames[] = {
-    "INIT", "SELECT_CU_OR_IH", "NEW_CREATE_USER", "INHERIT", "IN_APP_DATA_CREATE_USER", "OTHER"};
+constexpr std::string_view kStateNames[] = {"INIT",    "SELECT_CU_OR_IH",         "NEW_CREATE_USER",
+                                            "INHERIT", "IN_APP_DATA_CREATE_USER", "OTHER"};
 
 // Both waits are counted from the start of their fade.
 constexpr float kSplashFade = 0.3f, kSplashShown = 2, kSplashGone = 0.5f;
@@ -48,6 +48,13 @@ data::KkGeneralData& General() { return Records().generalData(); }
 bool HasUser() { return UserSaveData::instance().HasUser(); }
 bool IsFirstPass() { return app::TransitionController::prevScene() == "Boot"; }
 
+/// A reply that fails halfway may have stored the user without their progress. The next launch
+/// would then go on with empty records and upload them; without a user it restores instead.
+void ForgetUser() {
+  UserSaveData::instance().Clear();
+  UserSaveData::instance().Save();
+}
+
 Routine AwaitTrackingAnswer() {
   const auto answered = std::make_shared<bool>(false);
   ads::AdPluginUtility::RequestTrackingAuthorization([answered](int) { *answered = true; });
@@ -57,7 +64,8 @@ Routine AwaitTrackingAnswer() {
 /// For the windows that the title has proposed, or else for the stored ones.
 void StartReDownload() {
   KkAssetBundleManager::Windows windows{};
-  const auto proposed = KkFlashData::instance().GetKeyValue<std::vector<int>>(KkFlashData::REDOWNLOAD_INDEX_LIST);
+  const auto proposed =
+      KkFlashData::instance().GetKeyValue<std::vector<int>>(KkFlashData::REDOWNLOAD_INDEX_LIST);
   if (!proposed || proposed->size() != windows.size()) {
     return KkAssetBundleManager::instance().ReDownload();
   }
@@ -110,12 +118,18 @@ void BootController::ChangeState(State nextState) {
 
 Routine BootController::StartState(State state) {
   switch (state) {
-    case INIT: return StartInit();
-    case SELECT_CU_OR_IH: return StartSelectCU_IH();
-    case NEW_CREATE_USER: return StartNewCreateUser();
-    case INHERIT: return StartInherit();
-    case IN_APP_DATA_CREATE_USER: return StartInAppDataCreateUser();
-    case OTHER: break;
+    case INIT:
+      return StartInit();
+    case SELECT_CU_OR_IH:
+      return StartSelectCU_IH();
+    case NEW_CREATE_USER:
+      return StartNewCreateUser();
+    case INHERIT:
+      return StartInherit();
+    case IN_APP_DATA_CREATE_USER:
+      return StartInAppDataCreateUser();
+    case OTHER:
+      break;
   }
   return StartOther();
 }
@@ -140,7 +154,8 @@ Routine BootController::StartInit() {
     co_await Restore();
     restoreBack = HasUser();
   }
-  co_await m_connector->Send(Request::BOOT, restoreBack ? server::Form{{"svflg", "1"}} : server::Form{});
+  co_await m_connector->Send(Request::BOOT,
+                             restoreBack ? server::Form{{"svflg", "1"}} : server::Form{});
   if (AcceptBootReply()) ChooseAccountStep();
 }
 
@@ -164,13 +179,18 @@ Routine BootController::Restore() {
 bool BootController::AcceptBootReply() {
   if (!m_connector->errorFlg) return true;
   switch (m_connector->responseCode) {
-    case Request::ERROR_NONE_MY_USER: UserSaveData::instance().Clear(); return true;
+    case Request::ERROR_NONE_MY_USER:
+      UserSaveData::instance().Clear();
+      return true;
     case Request::ERROR_INHERID_USER:
     case Request::ERROR_NOUSER_INVALID:
       UserSaveData::instance().Clear();
       Records().Init();
       return true;
-    default: ConnectError(); return false;
+    default:
+      if (restoreBack) ForgetUser();
+      ConnectError();
+      return false;
   }
 }
 
@@ -202,7 +222,8 @@ Routine BootController::StartSelectCU_IH() {
 }
 
 Routine BootController::StartNewCreateUser() {
-  co_await m_connector->Send(Request::CREATE_USER, {{"name", data::KkConstants::USER_NAME_DEFAULT}});
+  co_await m_connector->Send(Request::CREATE_USER,
+                             {{"name", data::KkConstants::USER_NAME_DEFAULT}});
   if (m_connector->errorFlg) co_return ConnectError();
   General().MarkSetUp();
   ShowCustomerCode([this] { LeaveDialogFor(OTHER); });
@@ -212,11 +233,12 @@ Routine BootController::StartInAppDataCreateUser() {
   namespace exchange = server::ServerExchangeDataManager;
   const std::string name = General().userName();
   Records().heartData().OnLoad();
-  co_await m_connector->Send(Request::CREATE_USER, {{"name", name},
-                                       {"life", exchange::CreateSendDataLife().print()},
-                                       {"collection", exchange::CreateSendDataCollection().print()},
-                                       {"record", exchange::CreateSendDataRecord().print()},
-                                       {"code2016", UserSaveData::instance().m_transCode}});
+  co_await m_connector->Send(Request::CREATE_USER,
+                             {{"name", name},
+                              {"life", exchange::CreateSendDataLife().print()},
+                              {"collection", exchange::CreateSendDataCollection().print()},
+                              {"record", exchange::CreateSendDataRecord().print()},
+                              {"code2016", UserSaveData::instance().m_transCode}});
   if (m_connector->errorFlg) co_return ConnectError();
   ShowCustomerCode([this] { LeaveDialogFor(OTHER); });
 }
@@ -224,10 +246,12 @@ Routine BootController::StartInAppDataCreateUser() {
 Routine BootController::StartInherit() {
   loading->SetActive(true);
   if (inheritNew) {
-    co_await m_connector->Send(Request::TRANSITION, {{"name", inheritUserName}, {"code", inheritCode}});
+    co_await m_connector->Send(Request::TRANSITION,
+                               {{"name", inheritUserName}, {"code", inheritCode}});
   } else {
-    co_await m_connector->Send(Request::CREATE_USER,
-                  {{"name", inheritUserName}, {"code2016", inheritCode}, {"svflg", "1"}});
+    co_await m_connector->Send(
+        Request::CREATE_USER,
+        {{"name", inheritUserName}, {"code2016", inheritCode}, {"svflg", "1"}});
   }
   loading->SetActive(false);
   if (m_connector->errorFlg) co_return RefuseInherit();
@@ -244,14 +268,18 @@ void BootController::RefuseInherit() {
   std::string message;
   switch (m_connector->responseCode) {
     case Request::ERROR_USED_INHERIT_CODE:
-      message = fmt::format("使用済みの{}のため\n引き継ぎに失敗しました",
-                            inheritNew ? Dialog::CHECK_INPUT_CODE_NEW : Dialog::CHECK_INPUT_CODE_OLD);
+      message =
+          fmt::format("使用済みの{}のため\n引き継ぎに失敗しました",
+                      inheritNew ? Dialog::CHECK_INPUT_CODE_NEW : Dialog::CHECK_INPUT_CODE_OLD);
       break;
     case Request::ERROR_NONE_INHERIT_DATA:
     case Request::ERROR_NONE_INHERIT_USER:
       message = "引き継ぎに失敗しました\n入力に誤りがないかご確認ください";
       break;
-    default: inheritDialog->ChangeViewType(Dialog::HIDE); return ConnectError();
+    default:
+      ForgetUser();
+      inheritDialog->ChangeViewType(Dialog::HIDE);
+      return ConnectError();
   }
   inheritDialog->SetMsg(message, [this] {
     inheritDialog->ChangeViewType(inheritNew ? Dialog::INPUT_NEW : Dialog::INPUT_OLD);
