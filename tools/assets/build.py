@@ -2,7 +2,9 @@
 """Builds everything under assets/ into the folder that the game and its backend read."""
 
 import argparse
+import base64
 import os
+import re
 import sys
 import tomllib
 from concurrent.futures import ThreadPoolExecutor
@@ -12,6 +14,8 @@ import atlas
 import sounds
 import svg
 from cache import ASSETS, AssetError, cached, install
+
+HELP_CARD_SCALE = 1.2
 
 
 def _within(folder, files):
@@ -43,6 +47,19 @@ def _content():
     return {"served/content.toml": folder / "content.toml"}
 
 
+def _help_page(sprites):
+    """The help page with the cards drawn into its style sheet, so that it is one file."""
+    rules = []
+    for card in sprites:
+        if re.fullmatch(r"card_\d+_\d", card.name):
+            png = base64.b64encode(svg.rasterise(card, HELP_CARD_SCALE).read_bytes()).decode()
+            rules.append(f".{card.name} {{ background-image: url(data:image/png;base64,{png}); }}")
+    text = (ASSETS / "plain/help.html").read_text(encoding="utf-8")
+    text = text.replace("/* card pictures */", "\n".join(rules))
+    folder = cached([text], lambda to: (to / "help.html").write_text(text, encoding="utf-8"))
+    return {"help.html": folder / "help.html"}
+
+
 def build(out):
     folders = _folders("atlases") + _folders("collection") + _folders("house_adverts")
     sprites = {folder: atlas.sprites_in(folder) for folder in folders}
@@ -55,6 +72,7 @@ def build(out):
         list(pool.map(lambda sprite: svg.rasterise(sprite, sprite.scale), everything))
         for made in [*pool.map(_pictures, folders, sprites.values()), *(a.result() for a in audio)]:
             files.update(made)
+    files.update(_help_page(sprites[ASSETS / "atlases/Game"]))
     for icon in ASSETS.glob("icon.svg"):
         sprite = svg.load(icon)
         files["icon.png"] = svg.rasterise(sprite, 256 / sprite.size[0])
