@@ -16,13 +16,15 @@ using engine::Vec2;
 using engine::Vec3;
 using toolkit::Sprite;
 
-enum Depth { kDim, kGlow, kRays, kCards, kBand = kCards + 30, kRing, kLettering, kAir, kFlash };
+enum Depth { kDim, kGlow, kRays, kCards, kAir = kCards + 30, kBand, kRing, kLettering, kFlash };
 
 constexpr Vec2 kLightCentre{0, 110};
 constexpr Vec2 kBannerCentre{0, -80};
 constexpr float kBannerTilt = 4;
+/// A short word grows towards the width that a long one fills.
+constexpr float kWordWidth = 610, kLargestWordScale = 1.22f;
 constexpr float kFadeOut = 0.16f;
-constexpr int kParticles = 44;
+constexpr int kParticles = 56;
 
 Sprite& AddArt(Node& parent, const char* sprite, int depth, Vec2 at = Vec2{0}, Color color = {}) {
   return toolkit::AddSprite(
@@ -105,10 +107,11 @@ class Performance {
     // Turned about, it is swept from the right against the band above it.
     underBand->GetNode().SetAngle(177);
     band = AddArt(banner, script.band, kBand);
-    underBand->type = band->type = Sprite::Type::Filled;
     ring = AddArt(banner, "ring", kRing, Vec2{0}, Color::Hex(script.light));
-    lettering = AddArt(banner, script.lettering, kLettering);
-    echo = AddArt(banner, script.lettering, kLettering);
+    Node& word = banner.AddChild("Word");
+    lettering = AddArt(word, script.lettering, kLettering);
+    echo = AddArt(word, script.lettering, kLettering);
+    word.scale = Vec3{std::min(kLargestWordScale, kWordWidth / lettering->width)};
     ring->additive = echo->additive = true;
   }
 
@@ -139,8 +142,8 @@ class Performance {
   }
 
   void PoseBanner(float t, float sinceImpact) const {
-    underBand->fillAmount = Curve(t, {{0, 0}, {0.24f, 1, Ease::Out}});
-    band->fillAmount = Curve(t, {{0.05f, 0}, {0.32f, 1, Ease::Out}});
+    underBand->GetNode().position.x = Curve(t, {{0, 720}, {0.26f, 0, Ease::Out}});
+    band->GetNode().position.x = Curve(t, {{0.04f, -740}, {0.34f, 0, Ease::Out}});
     Show(*lettering,
          Curve(sinceImpact, {{-0.16f, 2.8f}, {0, 0.9f, Ease::In}, {0.2f, 0.97f, Ease::Overshoot}}),
          Curve(sinceImpact, {{-0.16f, 0}, {-0.04f, 1}}));

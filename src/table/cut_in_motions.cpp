@@ -80,21 +80,21 @@ CardPose Gather(int index, int count, float t) {
 CardPose Wheel(int index, int count, float t) {
   const float out = Ramp(t, 0, 0.45f, Ease::Overshoot);
   const float angle = 360.f * index / count - 150 * Ramp(t, 0, 0.7f) - 28 * t;
-  return {Polar(240 * out, angle) + Vec2{0, -60}, angle, 0.3f + 0.65f * out, Ramp(t, 0, 0.1f)};
+  return {Polar(255 * out, angle) + Vec2{0, -80}, angle, 0.3f + 0.65f * out, Ramp(t, 0, 0.1f)};
 }
 
 CardPose Spiral(int index, int count, float t) {
   const Vec2 hub{0, -95};
   const float v = Ramp(t, 0.05f * index, 0.6f);
   const float offset = Offset(index, count);
-  const float angle = -offset * 21.5f + 400 * (1 - v);
-  const float size = 1.08f + 0.12f * std::max(0.f, Shudder(t, 0.8f + 0.06f * index, 10, 4));
+  const float angle = -offset * 19.5f + 400 * (1 - v);
+  const float size = 1.02f + 0.12f * std::max(0.f, Shudder(t, 0.8f + 0.06f * index, 10, 4));
   return {hub + Polar(335 * v, angle), angle, size * v, Ramp(t, 0.05f * index, 0.1f)};
 }
 
 CardPose Slam(int index, int count, float t) {
   const float start = 0.11f * index;
-  CardPose seat = Fan(Offset(index, count), 146, 7, 1.28f);
+  CardPose seat = Fan(Offset(index, count), 138, 6, 1.22f);
   seat.at.y -= 16 * Shudder(t, start + 0.16f, 40, 14);
   const CardPose raised{seat.at * 1.5f, seat.angle * 3, 4, 0};
   return Blend(raised, seat, Ramp(t, start, 0.16f, Ease::In));
@@ -161,7 +161,7 @@ CardPose Stream(int index, int count, float t) {
 }
 
 CardPose Hop(int index, int count, float t) {
-  CardPose pose = Fan(Offset(index, count), 118, 5, 1.08f);
+  CardPose pose = Fan(Offset(index, count), 114, 5, 1.04f);
   const float v = Ramp(t, 0.06f * (count - 1 - index), 0.55f, Ease::Linear);
   const float bounce = std::sin(v * 3 * kPi);
   pose.at += Vec2{-(pose.at.x + 420) * (1 - v), std::abs(bounce) * (150 - 110 * v)};
@@ -216,7 +216,7 @@ CardPose Snap(int index, int count, float t) {
 }
 
 CardPose Reveal(int index, int count, float t) {
-  const CardPose seat = Fan(Offset(index, count), 146, 4, 1.28f);
+  const CardPose seat = Fan(Offset(index, count), 140, 4, 1.24f);
   const CardPose dealt = Blend({{0, -420}, 0, 1, 0}, seat, Ramp(t, 0.02f * index, 0.22f));
   return Flipped(dealt, Ramp(t, 0.22f + 0.13f * index, 0.2f, Ease::InOut));
 }

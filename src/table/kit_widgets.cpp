@@ -27,7 +27,7 @@ ui::CommonZorvButton& CreateButton(engine::Node& parent, const ButtonParam& para
   button.SetSeType(param.sound);
   button.SetClickAction(std::move(onClick));
   engine::Node& node = button.GetNode();
-  node.name = param.name;
+  button.bgSp->GetNode().name = param.name;
   node.position = param.pos;
   node.scale = engine::Vec3{param.scale};
   return button;

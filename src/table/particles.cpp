@@ -23,6 +23,8 @@ constexpr Look kLooks[] = {{"UI", "sparkle", true},
                            {"UI", "sparkle", true}};
 
 constexpr Vec2 kSky{760, 1240};
+/// In radians. Turning by it from one particle to the next leaves no clumps.
+constexpr float kGoldenAngle = 2.39996f;
 
 struct Mote {
   Vec2 at;
@@ -37,11 +39,12 @@ Vec2 Drifting(base::Random& dice, Vec2 travelled) {
   return at - kSky * Vec2{std::floor(at.x / kSky.x), std::floor(at.y / kSky.y)} - kSky / 2.f;
 }
 
-Mote Fly(Particles::Kind kind, base::Random dice, float t) {
+Mote Fly(Particles::Kind kind, int index, float t) {
   using enum Particles::Kind;
+  base::Random dice(index);
   const float size = dice.NextFloat(0.6f, 1.4f);
-  const float phase = dice.NextFloat(0, 6.28f);
-  const Vec2 thrown = Vec2{std::cos(phase), std::sin(phase)} * dice.NextFloat(140, 520);
+  const float phase = index * kGoldenAngle;
+  const Vec2 thrown = Vec2{std::cos(phase), std::sin(phase)} * dice.NextFloat(240, 640);
   const Vec2 burst = thrown * (1 - std::exp(-3.5f * t));
   const Vec2 tumbling{size * std::cos(t * 7 * size + phase), size};
   const float appear = Curve(t, {{0, 0}, {0.15f, 1}});
@@ -71,14 +74,15 @@ Particles::Particles(engine::Node& parent, Kind kind, int count, int depth) : ki
     auto& sprite = toolkit::AddSprite(parent, "Particle",
                                       {.atlas = look.atlas, .sprite = look.sprite, .depth = depth});
     sprite.additive = look.additive;
+    if (look.additive) sprite.color = engine::Color::Hex(0xffe9b0);
     sprites.emplace_back(sprite);
   }
   Pose(0);
 }
 
 void Particles::Pose(float t) const {
-  for (uint32_t seed = 0; const auto& sprite : sprites) {
-    const Mote mote = Fly(kind, base::Random(++seed), std::max(t, 0.f));
+  for (int index = 0; const auto& sprite : sprites) {
+    const Mote mote = Fly(kind, ++index, std::max(t, 0.f));
     engine::Node& node = sprite->GetNode();
     node.position = {mote.at, 0};
     node.scale = {mote.scale, 1};
