@@ -79,6 +79,8 @@ void ArtDataSprite::ZoomIn(Vec3 to, Vec2 hitSize, std::function<void()> onFinish
     zoom.Rotate(-90);
   }
   zoom.OnFinish += [this, to, hitSize] {
+    // The easing stops just short of its end, which would leave the picture askew.
+    if (IsLandscape()) art->GetNode().SetAngle(-90);
     collider->center = to * artSet->scale;
     collider->size = hitSize;
     collider->SetEnabled(true);
@@ -117,7 +119,8 @@ ArtDataSprite& AddArtDataSprite(Node& parent, std::string_view name, Vec2 at, in
   auto& tile = node.Add<ArtDataSprite>();
   tile.collider = node.Add<engine::Collider>();
   tile.artSet = node.AddChild("ArtSet");
-  tile.frame = toolkit::AddSprite(*tile.artSet, "Frame", {.atlas = "UI", .sprite = "waku_rank_b", .depth = depth});
+  tile.frame = toolkit::AddSprite(*tile.artSet, "Frame",
+                                  {.atlas = "UI", .sprite = "waku_rank_b", .depth = depth});
   tile.art = toolkit::AddSprite(*tile.artSet, "Art", {.size = kBlankSize, .depth = depth + 1});
   return tile;
 }
@@ -125,8 +128,10 @@ ArtDataSprite& AddArtDataSprite(Node& parent, std::string_view name, Vec2 at, in
 ArtInfoSprite& AddArtInfoSprite(Node& parent, std::string_view name, Vec2 at, int depth) {
   Node& node = parent.AddChild(name, {at, 0});
   auto& plate = node.Add<ArtInfoSprite>();
-  plate.plateSprite = toolkit::AddSprite(node, "Plate", {.atlas = "Collection", .sprite = "name_plate", .depth = depth});
-  plate.newSprite = toolkit::AddSprite(node, "New", {.atlas = "UI", .sprite = "badge_new", .at = {-60, 0}, .depth = depth + 1});
+  plate.plateSprite = toolkit::AddSprite(
+      node, "Plate", {.atlas = "Collection", .sprite = "name_plate", .depth = depth});
+  plate.newSprite = toolkit::AddSprite(
+      node, "New", {.atlas = "UI", .sprite = "badge_new", .at = {-60, 0}, .depth = depth + 1});
   plate.SetNew(false);
   return plate;
 }

@@ -17,11 +17,15 @@ constexpr Vec2 kHeadline{0, 338};
 constexpr Vec2 kRowsCentre{0, 50}, kRowsWindow{640, 400};
 constexpr float kBadgeY = -278, kMessageY = -366, kButtonY = -440;
 constexpr float kButtonX = 132;
+/// The least height above the centre that holds the screen at full size.
+constexpr float kFullSizeTop = 530;
 
 void BuildRow(Node& node) {
   auto& row = node.Add<ResultGridContents>();
-  row.plate = AddSprite(node, "Plate", {.atlas = "UI", .sprite = "panel", .size = {612, 96}, .depth = -10});
-  row.winningLabel = ui::AddHeading(node, "Name", {.at = {-136, 0}, .pivot = Pivot::Right, .fontSize = 38, .color = ui::kPaper});
+  row.plate =
+      AddSprite(node, "Plate", {.atlas = "UI", .sprite = "panel", .size = {612, 96}, .depth = -10});
+  row.winningLabel = ui::AddHeading(
+      node, "Name", {.at = {-136, 0}, .pivot = Pivot::Right, .fontSize = 38, .color = ui::kPaper});
   row.pointLabel = ui::AddHeading(node, "Points", {.at = {288, 0}, .pivot = Pivot::Right});
   row.cards = node.AddChild("Cards");
   // Just enough smaller that the cards stay on their plate.
@@ -50,7 +54,8 @@ void AddLabels(GameResultViewer& viewer, Node& root, int panelDepth) {
   viewer.celebration = AddCelebration(labels);
   Node& headline = labels.AddChild("Headline", {kHeadline, 0});
   headline.scale = Vec3{0.92f};
-  viewer.resultSp = AddSprite(headline, "Result", {.atlas = "Table", .sprite = "win", .depth = ui::kTextDepth});
+  viewer.resultSp =
+      AddSprite(headline, "Result", {.atlas = "Table", .sprite = "win", .depth = ui::kTextDepth});
 
   Node& rows = labels.AddChild("Rows", {kRowsCentre, 0});
   viewer.grids = toolkit::AddPanel(rows, "Grids", panelDepth + 1, Vec2{0}, kRowsWindow);
@@ -62,16 +67,31 @@ void AddLabels(GameResultViewer& viewer, Node& root, int panelDepth) {
 }
 
 void AddStreak(GameResultViewer& viewer, Node& root) {
-  Node& streak = AddSprite(root, "VictoryChain", {.atlas = "Table", .sprite = "streak_badge", .at = {210, kBadgeY}, .depth = ui::kPlateDepth}).GetNode();
+  Node& streak = AddSprite(root, "VictoryChain",
+                           {.atlas = "Table",
+                            .sprite = "streak_badge",
+                            .at = {210, kBadgeY},
+                            .depth = ui::kPlateDepth})
+                     .GetNode();
   streak.scale = Vec3{1.15f};
   viewer.victoryChainNum = streak;
-  viewer.victoryChainNumLabel = ui::AddHeading(streak, "Number", {.at = {0, 13}, .size = {76, 40}, .fontSize = 36, .color = ui::kPaper});
-  viewer.victoryChainMsg = ui::AddHeading(root, "BonusMessage", {.at = {0, kMessageY}, .fontSize = 28});
+  viewer.victoryChainNumLabel = ui::AddHeading(
+      streak, "Number", {.at = {0, 13}, .size = {76, 40}, .fontSize = 36, .color = ui::kPaper});
+  viewer.victoryChainMsg =
+      ui::AddHeading(root, "BonusMessage", {.at = {0, kMessageY}, .fontSize = 28});
 }
 
 void AddButtons(GameResultViewer& viewer, Node& root, Node& receiver) {
-  const auto add = [&](const char* name, const char* message, const char* caption, float x, bool main) -> Node& {
-    return ui::AddButton(root, name, {.look = main ? ui::kMainButton : ui::kSubButton, .caption = caption, .at = {x, kButtonY}, .message = message, .target = receiver, .sound = SoundManager::DECODE}).GetNode();
+  const auto add = [&](const char* name, const char* message, const char* caption, float x,
+                       bool main) -> Node& {
+    return ui::AddButton(root, name,
+                         {.look = main ? ui::kMainButton : ui::kSubButton,
+                          .caption = caption,
+                          .at = {x, kButtonY},
+                          .message = message,
+                          .target = receiver,
+                          .sound = SoundManager::DECODE})
+        .GetNode();
   };
   viewer.buttonTitle = add("ButtonTitle", "OnButtonTitleRankC", "txt_title", -kButtonX, false);
   viewer.buttonRetry = add("ButtonRetry", "OnButtonRetry", "txt_next_round", kButtonX, true);
@@ -79,9 +99,18 @@ void AddButtons(GameResultViewer& viewer, Node& root, Node& receiver) {
   viewer.buttonLoseTitle = add("ButtonLoseTitle", "OnButtonLoseTitle", "txt_title", 0, false);
   viewer.buttonLoseRetry = add("ButtonLoseRetry", "OnButtonLoseRetry", "txt_retry", 0, true);
 
-  Node& check = ui::AddButton(root, "ButtonFieldCheck", {.look = ui::kBlueButton, .caption = "txt_ba", .at = {-210, kBadgeY}, .size = {214, 92}, .message = "OnButtonFieldCheck", .target = receiver, .sound = SoundManager::DECODE}).GetNode();
+  Node& check = ui::AddButton(root, "ButtonFieldCheck",
+                              {.look = ui::kBlueButton,
+                               .caption = "txt_ba",
+                               .at = {-210, kBadgeY},
+                               .size = {214, 92},
+                               .message = "OnButtonFieldCheck",
+                               .target = receiver,
+                               .sound = SoundManager::DECODE})
+                    .GetNode();
   check.scale = Vec3{0.8f};
   viewer.buttonFieldCheck = check;
+  viewer.fieldCheckHome = check.position;
   viewer.buttonFieldCheckMsgSp = check.Find("Msg")->Get<toolkit::Sprite>();
 }
 
@@ -91,9 +120,11 @@ GameResultViewer& AddGameResultViewer(Node& parent, Node& receiver) {
   const int depth = PanelDepthOf(parent) + 1;
   Node& node = toolkit::AddPanel(parent, "Result", depth).GetNode();
   auto& viewer = node.Add<GameResultViewer>();
-  viewer.fade = ui::AddDimmer(node, "Fade", 0.9f, -100).GetNode();
+  viewer.fade = ui::AddDimmer(node, "Fade", 0.93f, -100).GetNode();
   viewer.uiPanel = toolkit::AddPanel(node, "Panel", depth);
-  Node& root = viewer.uiPanel->GetNode();
+  Node& root = viewer.uiPanel->GetNode().AddChild("Content");
+  // The panel keeps its full size for a present, whatever the screen.
+  root.scale = Vec3{std::min(1.f, ui::UIMyAnchor::GetTopAnchorY() / kFullSizeTop)};
   AddLabels(viewer, root, depth);
   viewer.gameRank = AddGameRank(root, {0, kBadgeY}, ui::kPlateDepth);
   AddStreak(viewer, root);

@@ -35,7 +35,8 @@ game::Cards CardsOf(const std::vector<int>& indices) {
   return cards;
 }
 
-KkWinningHandData::List YakuOf(const std::vector<int>& hand, const data::MatchSnapshot::Piles& captures) {
+KkWinningHandData::List YakuOf(const std::vector<int>& hand,
+                               const data::MatchSnapshot::Piles& captures) {
   if (hand.size() == KkWinningHandData::kStartHandSize) {
     return KkWinningHandData::GetStartWinningHandDataList(CardsOf(hand));
   }
@@ -51,7 +52,8 @@ void Count(KkRecordData::RecordParam param, int amount = 1) {
 void CountCaptures() {
   for (const auto& pile : Match().getSelfCardIndexsList) {
     for (const int index : pile) {
-      Records().generalData().AddCardCount(index / game::KkCard::kPerMonth, index % game::KkCard::kPerMonth);
+      Records().generalData().AddCardCount(index / game::KkCard::kPerMonth,
+                                           index % game::KkCard::kPerMonth);
     }
   }
 }
@@ -206,7 +208,8 @@ Routine GameResultViewer::ShowRankAndStreak(int streak) {
 void GameResultViewer::ShowBonusMessage(int streak) {
   const int sinceBonus = (won ? streak + 1 : streak) % kBonusStreak;
   const bool shown = won ? sinceBonus != 0 && streak >= 1 : streak >= kBonusStreak;
-  victoryChainMsg->text = shown ? fmt::format("あと{}勝で連勝ボーナス!!", kBonusStreak - sinceBonus) : "";
+  victoryChainMsg->text =
+      shown ? fmt::format("あと{}勝で連勝ボーナス!!", kBonusStreak - sinceBonus) : "";
   victoryChainMsg->color.a = shown ? 1 : 0;
   victoryChainMsg->GetNode().SetActive(shown);
 }
@@ -235,6 +238,10 @@ void GameResultViewer::ChangeActive() {
   fieldCheck = !fieldCheck;
   buttonFieldCheckMsgSp->SetSpriteName(fieldCheck ? "txt_ba" : "txt_kekka");
   buttonFieldCheckMsgSp->MakePixelPerfect();
+  buttonFieldCheck->position = fieldCheckHome;
+  // Over the table it moves to the free corner under the banner, off the cards.
+  if (!fieldCheck)
+    buttonFieldCheck->SetWorldPosition({226, ui::UIMyAnchor::GetTopAnchorY() - 144, 0});
   SetActiveAll({fade, labels}, fieldCheck);
   gameRank->GetNode().SetActive(fieldCheck && won);
   ShowButtons(fieldCheck);

@@ -8,6 +8,7 @@
 #include "server/kk_asset_bundle_manager.h"
 #include "support/journey.h"
 #include "table/game_present_viewer.h"
+#include "table/game_result_viewer.h"
 #include "table/money_text.h"
 #include "table/round_records.h"
 #include "table/winning_hand_label.h"
@@ -107,6 +108,15 @@ class Rewards : public support::Journey {
     }
   }
 
+  /// Of the frontmost label with that text.
+  float HeightOf(const std::string& text) {
+    float y = NAN;
+    for (const driver::WidgetInfo& widget : game->Widgets()) {
+      if (widget.text == text) y = widget.centre.y;
+    }
+    return y;
+  }
+
   static table::GamePresentViewer& Present() {
     return *engine::ActiveScene().GetInChildren<table::GamePresentViewer>(true).at(0);
   }
@@ -148,10 +158,7 @@ TEST_F(Rewards, TheMenuLeadsToTheYakuListAndTheQuitQuestion) {
     game->Wait(0.5f);
     Shot(fmt::format("yaku_list_{}", page));
   }
-  const auto widgets = game->Widgets();
-  const auto last = std::ranges::find(widgets, "手四", &driver::WidgetInfo::text);
-  ASSERT_NE(last, widgets.end());
-  EXPECT_GT(last->centre.y, -290);
+  EXPECT_GT(HeightOf("手四"), -290);
   game->Press("YakuListClose");
 
   game->WaitAndPress("OnButtonPause");
@@ -174,10 +181,10 @@ TEST_F(Rewards, ABigWinIsBookedShownAndRewardedOnce) {
   EXPECT_EQ(Statistic(KkRecordData::VICTORY_CHAIN_MAX), 8);
   EXPECT_EQ(Records().recordData().GetDicWinningNum(data::TUKI_MI), 1);
   EXPECT_EQ(Records().generalData().cardCounts().getNums[7][0], 1);
-  const float scrolled = game->Find("Row/Name")->centre.y;
-  EXPECT_GT(scrolled, -150);
-  game->Drag({0, 200}, {0, 0});
-  EXPECT_LT(game->Find("Row/Name")->centre.y, scrolled - 100);
+  EXPECT_NEAR(HeightOf("たね"), -100, 5);
+  game->Drag({0, 200}, {0, -100});
+  game->Wait(1);
+  EXPECT_NEAR(HeightOf("五光"), 200, 5);
 
   game->Press("OnButtonFieldCheck");
   Shot("field_check");
@@ -289,6 +296,32 @@ TEST_F(Rewards, AWinWithoutPointsStaysAWinThroughTheFieldCheck) {
   EXPECT_FALSE(game->CanPress("OnButtonLoseTitle"));
 }
 
+TEST_F(Rewards, TheNextResultStartsUnscrolled) {
+  Resume({.own = kRankS});
+  WaitFor("OnButtonGacha");
+  Store({.own = kRankB});
+  auto& result = *engine::ActiveScene().GetInChildren<table::GameResultViewer>().at(0);
+  result.RemoveResult();
+  result.StartRoutine(result.SetResult(0));
+  WaitFor("OnButtonGacha");
+  EXPECT_EQ(result.grids->GetNode().Children().size(), 1u);
+  EXPECT_NEAR(HeightOf("猪鹿蝶"), 50, 0.5f);
+}
+
+TEST_F(Rewards, EverythingIsWithinReachOnASquatScreen) {
+  options.width = 768;
+  options.height = 1024;
+  Resume({.own = kRankS, .streak = 9});
+  for (const char* button :
+       {"OnButtonGacha", "OnButtonPresentTouch", "OnButtonVictoryChain", "OnButtonPresentTouch",
+        "OnButtonDetail", "OnButtonDetailBack", "OnButtonTubuyakiCancel", "OnButtonGame"}) {
+    WaitFor(button);
+    game->Wait(1);
+    Shot(fmt::format("squat_{}", button));
+    game->Press(button);
+  }
+}
+
 TEST_F(Rewards, AShortStreakEndsAtOnceAndALongOneCountsDownBeyondRetry) {
   Resume({.opponents = kRankC, .streak = 4, .winner = data::PLAYER_TYPE_ENEMY});
   WaitFor("OnButtonLoseTitle");
@@ -305,7 +338,7 @@ TEST_F(Rewards, AShortStreakEndsAtOnceAndALongOneCountsDownBeyondRetry) {
   game->Press("OnButtonLoseTitle");
   EXPECT_FALSE(game->CanPress("OnButtonLoseRetry") || game->CanPress("OnButtonFieldCheck"));
   game->Wait(0.8f);
-  EXPECT_EQ(game->TextOf("Panel/VictoryChain/Number"), "22");
+  EXPECT_EQ(game->TextOf("Content/VictoryChain/Number"), "22");
   game->WaitForScene("Transition");
   EXPECT_EQ(Match().victoryChainNum, 0);
   EXPECT_EQ(Statistic(KkRecordData::LOSE_NUM), 2);
