@@ -22,7 +22,7 @@ enum PanelStep { kStagePanel = 1, kFrontPanel };
 /// The origin of the tile's space, which centres the enlarged picture on the screen.
 constexpr float kTileSpaceY = 105;
 constexpr Vec2 kPedestal{0, -210};
-constexpr float kShareHeight = 132;
+
 
 /// How far a squat screen pushes the picture and its card down, out from under the banner.
 float CardDrop() {
@@ -183,27 +183,30 @@ void AddButtons(GamePresentViewer& viewer, Node& front) {
 }
 
 void AddShareWindow(GamePresentViewer& viewer, Node& front) {
+// A squat screen has no room for the line above the buttons.
+const bool withNote = CardDrop() == 0;
+const float height = withNote ? 132 : 98;
   Node& window =
-      front.AddChild("Share", {0, kShareHeight / 2 - engine::Screen::Current().rootHeight / 2, 0});
+      front.AddChild("Share", {0, height / 2 - engine::Screen::Current().rootHeight / 2, 0});
   viewer.tubuyaki =
-      window.Add<tween::OutsideTween>(tween::OutsideTween::OUTSIDE_BOTTOM, kShareHeight);
+      window.Add<tween::OutsideTween>(tween::OutsideTween::OUTSIDE_BOTTOM, height);
   viewer.tubuyaki->SetOriginalPos(window.position);
   constexpr int kDepth = 40;
   AddSprite(window, "Plate",
-            {.atlas = "UI", .sprite = "dialog", .size = {640, kShareHeight}, .depth = kDepth})
+            {.atlas = "UI", .sprite = "dialog", .size = {640, height}, .depth = kDepth})
       .FitCollider();
-  ui::AddBody(window, "Note",
+  if (withNote) {ui::AddBody(window, "Note",
               {.text = "連勝をみんなに知らせよう",
                .at = {0, 36},
                .depth = kDepth + 1,
                .fontSize = 22,
-               .color = ui::kPaleGold});
+               .color = ui::kPaleGold});}
   const auto add = [&](const char* name, const char* message, const char* text,
                        const ui::ButtonLook& look, float x) -> Node& {
     return ui::AddButton(window, name,
                          {.look = look,
                           .text = text,
-                          .at = {x, -16},
+                          .at = {x, 50 - height / 2},
                           .size = {180, 64},
                           .depth = kDepth + 1,
                           .message = message,
@@ -231,7 +234,7 @@ GamePresentViewer& AddGamePresentViewer(Node& parent, Node& receiver) {
   AddButtons(viewer, front);
   AddShareWindow(viewer, front);
   viewer.detailDialog =
-      AddCollectionDetialDialog(front, -160 - CardDrop() / 4, receiver, "OnButtonDetailBack");
+      AddCollectionDetialDialog(front, -160 + CardDrop(), receiver, "OnButtonDetailBack");
   viewer.nowloding = ui::AddLoadingSign(root);
   viewer.lightSe = {"Sounds/Se/se_capsule_light"};
   viewer.realSe = {"Sounds/Se/se_price_tick"};

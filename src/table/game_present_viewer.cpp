@@ -325,7 +325,7 @@ void GamePresentViewer::OpenDetailDialog() {
 }
 
 void GamePresentViewer::ShowDetailDialog(bool shown) {
-  SetActiveAll({buttons, gachaResultSprites}, !shown);
+  SetActiveAll({buttons, gachaResultSprites, tubuyaki->GetNode()}, !shown);
   detailDialog->GetNode().SetActive(shown);
   SetFadeTouchable(!shown);
 }

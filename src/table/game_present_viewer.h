@@ -105,7 +105,7 @@ class GamePresentViewer final : public engine::Component {
   engine::RoutineHandle priceRoll;
 };
 
-/// Adds the screen with nothing showing. It takes the next five panel depths above its parent's;
+/// Adds the screen with nothing showing. It takes the next four panel depths above its parent's;
 /// its buttons send their messages to `receiver`.
 GamePresentViewer& AddGamePresentViewer(engine::Node& parent, engine::Node& receiver);
 
