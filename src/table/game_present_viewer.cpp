@@ -265,6 +265,7 @@ void GamePresentViewer::SetArtOnly(data::ArtPtr art) {
 
 Routine GamePresentViewer::SetPriceAnimetion(int price) {
   const std::string digits = std::to_string(price);
+  const double start = engine::Now();
   real = true;
   for (size_t step = 0; real; ++step) {
     PlaySe(realSe);
@@ -275,7 +276,8 @@ Routine GamePresentViewer::SetPriceAnimetion(int price) {
       shown = shown.substr(0, digits.size() - 1 - settled) + digits.substr(digits.size() - settled);
     }
     ShowPrice(shown);
-    co_await Seconds{kRollInterval};
+    // Timed from the start: waits of their own would each be rounded up to two frames.
+    co_await Seconds{static_cast<float>(start + (step + 1) * kRollInterval - engine::Now())};
   }
   RealEnd();
   ShowMarks();
@@ -287,9 +289,7 @@ void GamePresentViewer::RealEnd() {
   ShowPrice(std::to_string(lotsArtData->price));
 }
 
-void GamePresentViewer::ShowPrice(std::string_view digits) {
-  priceLabel->text = MoneyText(digits);
-}
+void GamePresentViewer::ShowPrice(std::string_view digits) { priceLabel->text = MoneyText(digits); }
 
 void GamePresentViewer::ShowMarks() {
   const bool chain = lotsArtGroupData->collectionType == CollectionType::CHAIN;

@@ -3,7 +3,9 @@
 #include "app/transition_controller.h"
 #include "data/collection_data.h"
 #include "data/common_data.h"
+#include "data/flash_data.h"
 #include "data/option_data.h"
+#include "data/server_art_data.h"
 #include "engine/scenes.h"
 #include "server/kk_asset_bundle_manager.h"
 #include "support/journey.h"
@@ -248,6 +250,28 @@ TEST_F(Rewards, ATenthWinBringsASecondPresentAndTheShareWindow) {
   game->Press("OnButtonTubuyakiCancel");
   game->Wait(0.5f);
   EXPECT_FALSE(game->CanPress("OnButtonLine"));
+}
+
+TEST_F(Rewards, APictureBackFromTheCollectionBooksNothingAndItsPriceRollsToTime) {
+  LaunchToTitle();
+  const data::ArtPtr art = data::ServerArtData::instance().DrawLotsArtData(
+      data::CollectionType::NORMAL, data::ArtRank::RANK_B);
+  Records().collectionData().SetHasData(art, 2);
+  data::KkFlashData::instance().SetKeyValue(data::KkFlashData::COLLECTION_2_PRESENT, art);
+  Resume({.state = data::GAME_STATE_DEAL_START});
+  WaitFor("OnButtonCollection");
+  Shot("present_again");
+  EXPECT_TRUE(game->ShowsSprite("item_" + art->artId));
+  EXPECT_EQ(game->TextOf("Owned"), "2");
+  EXPECT_FALSE(game->ShowsSprite("badge_new"));
+  EXPECT_THAT(Journal(), testing::IsEmpty());
+
+  // Three digits take 40 steps, of which the last ten show all but the first.
+  const engine::RoutineHandle roll = Present().StartRoutine(Present().SetPriceAnimetion(987));
+  game->Wait(0.7f);
+  EXPECT_EQ(game->TextOf("Price"), "87万");
+  game->Wait(0.15f);
+  EXPECT_FALSE(roll.IsRunning());
 }
 
 TEST_F(Rewards, StreakPresentsCycleThroughTheRanks) {
