@@ -154,9 +154,7 @@ OptionController::Connection& OptionController::Connector() {
 Routine OptionController::Request(Connection::ConnectType type, server::Form fields) {
   const int turn = requestsBegun++;
   co_await Until{[this, turn] { return requestsEnded == turn; }};
-  Connector().Init(type);
-  Connector().SetTypeFormData(fields);
-  co_await Connector().Send();
+  co_await Connector().Send(type, std::move(fields));
   ++requestsEnded;
 }
 

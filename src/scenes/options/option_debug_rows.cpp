@@ -203,6 +203,8 @@ void OptionController::DebugEmptyCollection() {
   }
   unlocks.clearCache = true;
   unlocks.OnSave();
+  // The download would widen the windows again to what was last proposed.
+  KkFlashData::instance().kvs.erase(KkFlashData::REDOWNLOAD_INDEX_LIST);
   LeaveWithoutSaving("Boot");
 }
 

@@ -11,7 +11,7 @@ namespace scenes {
 namespace {
 
 constexpr int kWidthBudget = 630;
-constexpr float kTextGap = 16;
+constexpr float kTextGap = 26;
 
 /// Counts every character as a full square.
 int FitValueFontSize(const statistics::RecordnGridData& row, const std::string& value) {
