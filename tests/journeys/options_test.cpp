@@ -309,6 +309,18 @@ TEST_F(Options, TheBackKeyClosesADialogAndThenLeaves) {
   EXPECT_EQ(Stored(Records().optionData()), "00100000001");
 }
 
+TEST_F(Options, ASquatScreenStillReachesTheLastRowAndTheWayOut) {
+  options.width = 768;
+  options.height = 1024;
+  options.firstScene = "Option";
+  Launch();
+  game->Drag({0, -300}, {0, 2000}, 1);
+  game->Wait(2);
+  EXPECT_TRUE(game->CanPress("Row18/Help"));
+  const driver::WidgetInfo back = *game->Find("MainPanel/Back");
+  EXPECT_GE(back.centre.y - back.size.y / 2, -480);
+}
+
 using Rules = Options;
 
 TEST_F(Rules, SwitchesAreStoredOnLeavingAndResetAtOnce) {

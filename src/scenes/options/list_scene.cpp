@@ -2,6 +2,7 @@
 
 #include "app/back_key.h"
 #include "data/constants.h"
+#include "engine/screen.h"
 #include "toolkit/scroll_view.h"
 
 namespace scenes {
@@ -12,16 +13,36 @@ using engine::Vec2;
 
 constexpr Vec2 kRowSize{596, 88};
 constexpr float kRowPitch = 92;
-constexpr float kHeadingY = 420, kFootY = -504;
-/// The list's window, whose lower edge is the foot bar's upper one.
-constexpr float kListTop = 368, kListBottom = -451;
+// From the nearest edge of the safe band, which is lower on a squat screen.
+constexpr float kHeadingFromTop = 148, kListFromTop = 200;
+constexpr float kExitsFromFoot = 58, kListFromFoot = 117;
 constexpr float kListPadding = 8;
 constexpr float kScrollBarX = 309, kScrollBarTouchWidth = 28;
 constexpr int kListPanel = 1, kFrontPanel = 2;
 
+engine::Rect ListWindow() {
+  const float halfWidth = engine::Screen::Current().rootWidth / 2.f;
+  return {{-halfWidth, ui::UIMyAnchor::GetBottomAnchorY() + kListFromFoot},
+          {halfWidth, ui::UIMyAnchor::GetTopAnchorY() - kListFromTop}};
+}
+
+/// The heading and a rule above the list, and a bar below it.
+void AddSurround(Node& main, Node& front, std::string_view headingSprite) {
+  const engine::Rect window = ListWindow();
+  const Vec2 headingAt{0, ui::UIMyAnchor::GetTopAnchorY() - kHeadingFromTop};
+  Node& plaque =
+      toolkit::AddSprite(main, "Plaque", {.atlas = "UI", .sprite = "plaque", .at = headingAt})
+          .GetNode();
+  toolkit::AddSprite(plaque, "Heading", {.atlas = "Common", .sprite = headingSprite, .depth = 1});
+  toolkit::AddSprite(front, "Rule", {.atlas = "UI", .sprite = "rule", .at = {0, window.max.y}, .size = {760, 4}});
+  toolkit::Sprite& foot = toolkit::AddSprite(main, "Foot", {.atlas = "Common", .sprite = "settei_bar", .pivot = toolkit::Pivot::Bottom});
+  foot.GetNode().position.y = ui::UIMyAnchor::GetBottomAnchorY();
+  foot.width = static_cast<int>(window.Size().x);
+}
+
 toolkit::ScrollBar& AddScrollBar(Node& parent) {
-  Node& node = parent.AddChild("ScrollBar", {kScrollBarX, (kListTop + kListBottom) / 2, 0});
-  const Vec2 size{8, kListTop - kListBottom - 2 * kListPadding};
+  Node& node = parent.AddChild("ScrollBar", {kScrollBarX, ListWindow().Centre().y, 0});
+  const Vec2 size{8, ListWindow().Size().y - 2 * kListPadding};
   auto& bar = node.Add<toolkit::ScrollBar>();
   bar.track = toolkit::AddSprite(node, "Track", {.atlas = "UI", .sprite = "bar01", .size = size});
   bar.thumb = toolkit::AddSprite(node, "Thumb",
@@ -31,8 +52,8 @@ toolkit::ScrollBar& AddScrollBar(Node& parent) {
 }
 
 toolkit::Grid& AddList(Node& parent, toolkit::ScrollBar& bar) {
-  Node& window = toolkit::AddPanel(parent, "List", kListPanel, {0, (kListTop + kListBottom) / 2},
-                                   {640, kListTop - kListBottom})
+  Node& window = toolkit::AddPanel(parent, "List", kListPanel, ListWindow().Centre(),
+                                   ListWindow().Size())
                      .GetNode();
   auto& view = window.Add<toolkit::ScrollView>();
   view.momentumAmount = data::KkConstants::SCROLL_MOMENTUM_AMOUNT;
@@ -80,27 +101,22 @@ void ListSceneController::ArrangeRows() {
   grid->GetNode().GetInParents<toolkit::ScrollView>()->ResetPosition();
 }
 
+float ExitButtonY() { return ui::UIMyAnchor::GetBottomAnchorY() + kExitsFromFoot; }
+
 void AddListScene(Node& root, ListSceneController& controller, std::string_view headingSprite,
                   std::string_view helpOkMessage) {
   Node& target = controller.GetNode();
   target.Add<app::BackKey>();
   Node& main = ui::AddSceneFrame(root).main;
-  Node& plaque =
-      toolkit::AddSprite(main, "Plaque", {.atlas = "UI", .sprite = "plaque", .at = {0, kHeadingY}})
-          .GetNode();
-  toolkit::AddSprite(plaque, "Heading", {.atlas = "Common", .sprite = headingSprite, .depth = 1});
-  toolkit::AddSprite(main, "Foot", {.atlas = "Common", .sprite = "settei_bar", .at = {0, kFootY}});
-
   Node& front = toolkit::AddPanel(main, "Front", kFrontPanel).GetNode();
-  toolkit::AddSprite(front, "Rule",
-                     {.atlas = "UI", .sprite = "rule", .at = {0, kListTop}, .size = {760, 4}});
+  AddSurround(main, front, headingSprite);
   toolkit::ScrollBar& bar = AddScrollBar(front);
   controller.panel = main;
   controller.scrollbar = bar.GetNode();
   controller.grid = AddList(main, bar);
   controller.buttonBack = ui::AddButton(main, "Back",
                                         {.caption = "txt_modoru",
-                                         .at = {0, kExitButtonY},
+                                         .at = {0, ExitButtonY()},
                                          .message = "OnBackButton",
                                          .target = target,
                                          .sound = app::SoundManager::CANCEL})

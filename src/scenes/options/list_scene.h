@@ -38,7 +38,9 @@ class ListSceneController : public engine::SceneController {
 /// Across a row: its help button, where its label starts, and where its contents end.
 inline constexpr float kRowHelpX = -252, kRowTextLeft = -208, kRowTextRight = 278;
 inline constexpr int kRowDepth = 1;
-inline constexpr float kExitButtonY = -510;
+
+/// The height at which the buttons of the foot bar stand.
+float ExitButtonY();
 
 /// Lays the common parts out, and hands them to the controller.
 void AddListScene(engine::Node& root, ListSceneController& controller,

@@ -7,6 +7,8 @@ using engine::Node;
 using engine::Vec2;
 
 constexpr float kExitPairX = 130;
+/// The least height of the screen that leaves room for the ornament.
+constexpr int kOrnamentNeeds = 1100;
 
 /// The curtain, the sake cup and the moon fill the room below the short list.
 void AddOrnament(Node& parent) {
@@ -41,10 +43,10 @@ void BuildRuleScene(Node& root) {
   Node& target = root.AddChild("RuleController");
   auto& controller = target.Add<RuleController>();
   AddSettingsScene(root, controller, "heading_rule", "OnDialogOkButton");
-  AddOrnament(*controller.panel);
+  if (ui::UIMyAnchor::GetViewHeight() >= kOrnamentNeeds) AddOrnament(*controller.panel);
   controller.buttonTitle = ui::AddButton(*controller.panel, "Title",
                                          {.caption = "txt_title",
-                                          .at = {-kExitPairX, kExitButtonY},
+                                          .at = {-kExitPairX, ExitButtonY()},
                                           .message = "OnButtonTitle",
                                           .target = target,
                                           .sound = app::SoundManager::CANCEL})
@@ -52,7 +54,7 @@ void BuildRuleScene(Node& root) {
   controller.buttonStart = ui::AddButton(*controller.panel, "Start",
                                          {.look = ui::kMainButton,
                                           .caption = "txt_gamestart",
-                                          .at = {kExitPairX, kExitButtonY},
+                                          .at = {kExitPairX, ExitButtonY()},
                                           .message = "OnButtonStart",
                                           .target = target,
                                           .sound = app::SoundManager::DECODE})
