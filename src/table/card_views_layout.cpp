@@ -1,7 +1,7 @@
 #include "table/card_views_layout.h"
 
 #include "table/drag_sp_animation.h"
-#include "toolkit/build.h"
+#include "ui/theme.h"
 
 namespace table {
 namespace {
@@ -11,10 +11,10 @@ using engine::Vec2;
 using engine::Vec3;
 using game::CardData;
 
-constexpr Vec3 kOwnHandPlace{0, -338, 0}, kEnemyHandPlace{50, 396, 0};
-/// Nothing is read from the opponent's hand, so it is small enough to fit beside the name plate.
-constexpr float kEnemyHandScale = 0.55f;
-constexpr Vec3 kOwnPilesPlace{-256, -190, 0}, kEnemyPilesPlace{256, 260, 0};
+constexpr Vec3 kOwnHandPlace{0, -322, 0}, kEnemyHandPlace{0, 348, 0};
+/// Nothing is read from the opponent's hand, so it is small enough to fit under the name plate.
+constexpr float kEnemyHandScale = 0.5f;
+constexpr Vec3 kOwnPilesPlace{-256, -168, 0}, kEnemyPilesPlace{256, 236, 0};
 
 /// The edges of lower cards and one shadow, which give the deck its thickness.
 void AddDeckBody(Node& deck) {
@@ -31,6 +31,21 @@ void AddDeckBody(Node& deck) {
   };
   for (int layer = 1; layer <= kLayers; ++layer) addLayer(CardData::SP_NAME_REVERSE, layer);
   addLayer("card_shadow", kLayers + 1);
+}
+
+/// A hollow in the felt for each kind, with its name upright for the player.
+void AddPileWells(Node& piles) {
+  constexpr const char* kKindNames[] = {"光", "タネ", "タン", "カス"};
+  constexpr Vec2 kSize{141, 112};
+  constexpr float kFirstX = 38.5f, kPitch = 145;
+  constexpr int kDepth = -10;
+  float x = kFirstX;
+  for (const char* name : kKindNames) {
+    Node& well = toolkit::AddSprite(piles, "Well", {.atlas = "Table", .sprite = "pile_well", .at = {x, 0}, .size = kSize, .depth = kDepth}).GetNode();
+    well.SetAngle(piles.Angle());
+    toolkit::AddLabel(well, "Kind", {.text = name, .depth = kDepth + 1, .font = engine::Font::Mincho, .fontSize = 24, .color = ui::kPaleGold.WithAlpha(0.45f)});
+    x += kPitch;
+  }
 }
 
 }  // namespace
@@ -57,14 +72,11 @@ DeckCardViewer& AddDeckView(toolkit::Panel& table) {
 }
 
 HandCardViewer& AddHandView(toolkit::Panel& table, data::PlayerType side) {
-  if (side == data::PLAYER_TYPE_ENEMY) {
-    Node& node = table.GetNode().AddChild("EnemyHand", kEnemyHandPlace);
-    node.scale = Vec3{kEnemyHandScale};
-    node.SetAngle(180);
-    return node.Add<HandCardViewer>();
-  }
-  // A wide, flat fan shows more of each card and keeps the outer ones clear of the take-out strip.
-  auto& hand = table.GetNode().AddChild("SelfHand", kOwnHandPlace).Add<HandCardViewer>();
+  const bool own = side == data::PLAYER_TYPE_SELF;
+  Node& node = table.GetNode().AddChild(own ? "SelfHand" : "EnemyHand", own ? kOwnHandPlace : kEnemyHandPlace);
+  if (!own) node.scale = Vec3{kEnemyHandScale};
+  // A wide, flat fan shows more of each card and keeps the outer ones clear of what lies below.
+  auto& hand = node.Add<HandCardViewer>();
   hand.handCardWidthMax = 440;
   hand.handCardOriginR = 1400;
   hand.handCardAngleMax = 18;
@@ -77,6 +89,7 @@ GetCardViewer& AddPilesView(toolkit::Panel& table, data::PlayerType side) {
   Node& node = table.GetNode().AddChild(own ? "SelfPiles" : "EnemyPiles",
                                         own ? kOwnPilesPlace : kEnemyPilesPlace);
   node.SetAngle(own ? 0 : 180);
+  AddPileWells(node);
   return node.Add<GetCardViewer>();
 }
 

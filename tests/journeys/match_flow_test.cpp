@@ -97,9 +97,9 @@ class MatchFlow : public support::MatchJourney {
   std::string Opponent() {
     return game->TextOf("PlayerInfo/Name") + game->TextOf("PlayerInfo/Level");
   }
-  void PressMenuRow(const std::string& key) {
+  void PressMenuRow(const std::string& title) {
     game->WaitAndPress("OnButtonPause");
-    game->WaitAndPress(key + "/CommonZorvButton");
+    game->WaitAndPress(title);
   }
 };
 
@@ -220,30 +220,30 @@ TEST_F(MatchFlow, TheMenuHoldsTheTableSwitchesSoundAndQuits) {
   AwaitTurn();
   Tap(MATU_TURU);
   game->PressKey(driver::Key::Back);
-  PressMenuRow("YakuList");
+  PressMenuRow("役一覧");
   game->Wait(0.5f);
   Shot("flow_yaku_list");
   EXPECT_FALSE(game->CanPress("OnButtonSelectTakeOut"));
-  game->Press("YakuListDialog/CommonZorvDialog/CommonZorvButton");
+  game->Press("YakuListClose");
   EXPECT_TRUE(game->CanPress("OnButtonSelectTakeOut"));
 
   game->WaitAndPress("OnButtonPause");
-  game->WaitAndPress("Bgm/Off");
-  game->Press("Se/Off");
+  game->WaitAndPress("BGMOff");
+  game->Press("SEOff");
   game->Wait(0.5f);
   Shot("flow_menu");
   Records().optionData().OnLoad();
   EXPECT_FALSE(Records().optionData().IsOn(Option::SOUND_BGM) ||
                Records().optionData().IsOn(Option::SOUND_SE));
   game->TakeEvents();
-  game->Press("Bgm/On");
+  game->Press("BGMOn");
   EXPECT_EQ(Heard("bgm_game"), 1);
 
-  game->Press("Pause/CommonZorvButton");
+  game->Press("中断");
   Shot("flow_quit");
   game->WaitAndPress("OnButtonPauseCancel");
   EXPECT_TRUE(Match().inputMnanager->execFlg);
-  PressMenuRow("Pause");
+  PressMenuRow("中断");
   game->WaitAndPress("OnButtonPauseOk");
   game->WaitForScene("Title");
   EnterMatch();

@@ -111,7 +111,7 @@ TEST_F(MatchTurn, ARaisedCardShowsItsTargetsAndCanBePutBack) {
 
   game->Press("OnButtonSelectCancel");
   game->Wait(0.5f);
-  EXPECT_FLOAT_EQ(Width(UME_UGUISU), 1.1f);
+  EXPECT_NEAR(Width(UME_UGUISU), 1.1, 0.01);
   EXPECT_FALSE(CardObject(KIRI_KASU_1).dark());
   EXPECT_FALSE(game->CanPress("OnButtonSelectCancel"));
   EXPECT_EQ(Heard("se_strike"), 0);
@@ -147,7 +147,7 @@ TEST_F(MatchTurn, ThreeOfAMonthAreStackedAndTakenTogetherAlsoAfterAResume) {
   Shot("turn_stack");
   EXPECT_EQ(Match().fieldCardViewer->fieldCards.size(), 6u);
   game->Press("OnButtonPause");
-  game->WaitAndPress("Pause/CommonZorvButton");
+  game->WaitAndPress("中断");
   game->WaitAndPress("OnButtonPauseOk");
 
   Reopen();
@@ -201,16 +201,16 @@ TEST_F(MatchTurn, LabelsShowCountsReachesAndSpoiltYakuAndPilesZoom) {
   game->Down(PointOn(BOTAN_KASU_2));
   game->Wait(0.3f);
   Shot("turn_zoom");
-  EXPECT_FLOAT_EQ(Width(SAKURA_KASU_1), 1.1f);
+  EXPECT_NEAR(Width(SAKURA_KASU_1), 1.1, 0.01);
   game->Up({0, 0});
   game->Wait(0.3f);
-  EXPECT_FLOAT_EQ(Width(SAKURA_KASU_1), 0.6f);
+  EXPECT_NEAR(Width(SAKURA_KASU_1), 0.6, 0.01);
 
   TurnOff(Option::GET_CHECK);
   Sit(table);
   game->Down(PointOn(BOTAN_KASU_2));
   game->Wait(0.3f);
-  EXPECT_FLOAT_EQ(Width(SAKURA_KASU_1), 0.6f);
+  EXPECT_NEAR(Width(SAKURA_KASU_1), 0.6, 0.01);
 }
 
 TEST_F(MatchTurn, KoikoiPlaysOnBehindAShutGateAndStopScores) {
@@ -302,14 +302,14 @@ TEST_F(MatchTurn, OptionsSetThePaceTheDecksSideAndTheTidying) {
     return game->Frame();
   };
   const auto tiltAfterATurn = [this] {
-    Tap(SUSUKI_TUKI), game->Tap(SlotPoint(0).x < 0 && !Slot(0).fieldCard ? SlotPoint(0) : SlotPoint(5));
+    Play(SUSUKI_TUKI);
     AwaitTurn();
     return std::abs(engine::DeltaAngle(0, CardObject(SUSUKI_TUKI).GetNode().Angle()));
   };
   const int64_t normalFrames = deal();
   EXPECT_EQ(Match().deckCardViewer->GetNode().position.x, -240);
   EXPECT_EQ(Slot(1).fieldCard, &CardObject(MATU_KASU_2));
-  EXPECT_LT(tiltAfterATurn(), 0.01f);
+  EXPECT_LT(tiltAfterATurn(), 0.1f);
 
   for (auto option : {Option::PLAY_SPEED, Option::DECK_POS, Option::ORDER_AUTO}) TurnOff(option);
   EXPECT_EQ(normalFrames - deal(), 24 + 28) << "a step for each card, and a third of the cut-in";

@@ -170,7 +170,7 @@ class GameController final : public engine::SceneController,
   engine::Routine Finish(bool setResultData);
   engine::Routine SetVictoryChain(bool outSideTweenFlg);
   /// Stores the state that follows the round, with the statistics that its result has booked.
-  void BookRound(GameState next);
+  void BookRound(GameState next, const char* outcome);
   void BookWin(GameState next);
   void AddHistory(const char* type) const;
   void StartNextRound();

@@ -21,7 +21,6 @@ using tween::OutsideTween;
 
 enum PanelDepth : int {
   kTablePanel = 1,
-  kLabelPanel,
   kEffectPanel = 10,
   kResultPanel = 20,
   kPresentPanel = 30,
@@ -29,6 +28,8 @@ enum PanelDepth : int {
 
 /// The controls lie on the felt, under every card.
 constexpr int kGlowDepth = -20, kStripDepth = -10, kControlDepth = 0;
+/// The yaku labels lie on the piles, and under every card that is held or in flight.
+constexpr int kLabelDepth = game::DEPTH_GROUP_GET + 50;
 /// So that a card which is dragged over a button is the nearer of the two.
 constexpr float kButtonZ = -10;
 
@@ -37,23 +38,17 @@ constexpr Vec2 kPlateSize{210, 80};
 constexpr Vec2 kStripSize{640, 120};
 constexpr float kButtonPairX = 126;
 
-/// Where the controls stand. A screen too short for two rows above the piles gets one.
-struct Places {
-  Places() {
-    if (ui::UIMyAnchor::GetTopAnchorY() >= 540) return;
-    badge = {184, topRow};
-    enemyHand = {22, topRow};
-    enemyHandScale = 0.36f;
-    enemyLamp = ownLamp;
-  }
+constexpr float kCompactHandX = 22, kCompactHandScale = 0.38f;
 
+/// Where the controls stand on this screen.
+struct Places {
   float topRow = ui::UIMyAnchor::GetTopAnchorY() - kBannerHeight - kPlateSize.y / 2 - 4;
   float strip = ui::UIMyAnchor::GetBottomAnchorY() + kStripSize.y / 2;
-  Vec2 badge{270, topRow - 88};
-  Vec2 enemyHand{0, topRow - 80};
-  float enemyHandScale = 0.52f;
-  Vec2 ownLamp{0, strip + kStripSize.y / 2};
-  Vec2 enemyLamp{0, topRow + 6};
+  /// There is room for only one row above the opponent's piles.
+  bool compact = topRow < 400;
+  Vec2 badge = compact ? Vec2{184, topRow} : Vec2{270, topRow - 88};
+  Vec2 ownLamp{0, compact ? strip - 20 : strip + kStripSize.y / 2};
+  Vec2 enemyLamp = compact ? ownLamp : Vec2{0, topRow + 6};
 };
 
 /// `reach` is how far the node's content extends towards the middle of the screen.
@@ -143,12 +138,17 @@ void AddTable(GameController& match, Node& root, const Places& places) {
     match.handCardViewers[side] = table::AddHandView(table, side);
     match.getCardViewers[side] = table::AddPilesView(table, side);
   }
-  Node& enemyHand = match.handCardViewers[data::PLAYER_TYPE_ENEMY]->GetNode();
-  enemyHand.position = {places.enemyHand, 0};
-  enemyHand.scale = Vec3{places.enemyHandScale};
+  if (places.compact) {
+    Node& enemyHand = match.handCardViewers[data::PLAYER_TYPE_ENEMY]->GetNode();
+    enemyHand.position = {kCompactHandX, places.topRow, 0};
+    enemyHand.scale = Vec3{kCompactHandScale};
+  }
 
-  match.winningLabelPrefab = table::BuildWinningHandLabel;
-  match.labelPanel = AddPanel(table.GetNode(), "Labels", kLabelPanel);
+  match.labelPanel = AddPanel(table.GetNode(), "Labels", kTablePanel);
+  match.winningLabelPrefab = [](Node& label) {
+    table::BuildWinningHandLabel(label);
+    for (auto* widget : label.GetInChildren<toolkit::Widget>(true)) widget->depth += kLabelDepth;
+  };
 }
 
 /// A screen that covers the table, off until it is needed.

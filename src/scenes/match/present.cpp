@@ -9,11 +9,12 @@
 #include "table/game_effect.h"
 #include "table/game_present_viewer.h"
 #include "table/game_result_viewer.h"
+#include "table/round_records.h"
 
 namespace scenes {
 namespace {
 
-constexpr int kWinsPerStreakPresent = 10;
+
 /// Lets the price roll show its last number.
 constexpr float kLeaveDelay = 0.1f;
 
@@ -30,7 +31,7 @@ void GameController::OnInputButtonGacha() {
   if (leaving) return;
   resultViewer->RemoveResult();
   cameraResult->SetActive(false);
-  const bool tenthWin = (gameData().victoryChainNum + 1) % kWinsPerStreakPresent == 0;
+  const bool tenthWin = (gameData().victoryChainNum + 1) % table::kBonusStreak == 0;
   if (resultViewer->rank == data::ArtRank::RANK_C && tenthWin) {
     BookWin(GAME_STATE_VICTORY_CHAIN);
     return StartStreakPresent();

@@ -3,14 +3,12 @@
 #include "ads/ad_manager_app.h"
 #include "app/transition_controller.h"
 #include "data/flash_data.h"
-#include "data/general_data.h"
-#include "data/history_data.h"
-#include "data/record_data.h"
 #include "scenes/match/game_controller.h"
 #include "server/connect_web_request_object.h"
 #include "table/game_effect.h"
 #include "table/game_result_viewer.h"
 #include "table/hand_card_viewer.h"
+#include "table/round_records.h"
 #include "ui/error_dialog.h"
 
 namespace scenes {
@@ -22,9 +20,6 @@ using engine::Routine;
 using engine::Seconds;
 using tween::MyTween;
 using History = data::KkPlayHistoryData;
-
-/// A lost round after more wins than this can be replayed, and so has not ended the streak yet.
-constexpr int kLongestUnprotectedStreak = 4;
 
 // The backing of the streak badge, as it leaves and comes back.
 constexpr float kBackingAwayX = 250;
@@ -78,18 +73,15 @@ Routine GameController::SetVictoryChain(bool outSideTweenFlg) {
   }
 }
 
-void GameController::BookRound(GameState next) {
+void GameController::BookRound(GameState next, const char* outcome) {
   gameData().gameState = gameState = next;
   gameData().koikoiNum = koikoiNum = 0;
-  gameData().OnSave();
-  KkDataManager::instance().recordData().OnSave();
-  KkDataManager::instance().generalData().OnSave();
+  table::SaveRound(outcome, resultViewer->totalPoint);
 }
 
 void GameController::BookWin(GameState next) {
   ++gameData().victoryChainNum;
-  BookRound(next);
-  AddHistory(History::TYPE_WIN);
+  BookRound(next, History::TYPE_WIN);
   if (next == GAME_STATE_DEAL_START) AddHistory(History::TYPE_CONTINUE);
 }
 
@@ -130,10 +122,10 @@ void GameController::OnInputButtonTitleRankC() {
 
 void GameController::OnInputButtonLoseTitle() {
   if (!BeginExit()) return;
-  if (gameData().victoryChainNum > kLongestUnprotectedStreak) {
+  // Otherwise the result has ended the streak already.
+  if (table::CanRetry()) {
     gameData().victoryChainNum = 0;
-    BookRound(GAME_STATE_INIT);
-    AddHistory(History::TYPE_LOSE);
+    BookRound(GAME_STATE_INIT, History::TYPE_LOSE);
   }
   StartRoutine(resultViewer->Lose2Title());
 }
@@ -143,8 +135,7 @@ void GameController::OnInputButtonLoseRetry() {
   using Flash = data::KkFlashData;
   if (koikoiNum == 0) Flash::instance().SetKeyValue(Flash::DEAL_GAME_RETRY, true);
   gameData().retryFlg = false;
-  BookRound(GAME_STATE_DEAL_START);
-  AddHistory(History::TYPE_LOSE);
+  BookRound(GAME_STATE_DEAL_START, History::TYPE_LOSE);
   AddHistory(History::TYPE_RETRY);
   playerChangeFlg = false;
   StartNextRound();
