@@ -24,8 +24,6 @@ using engine::Vec3;
 using game::KkWinningHandData;
 using tween::MyTween;
 
-/// A loss ends a streak up to this at once; a longer one may be retried.
-constexpr int kLongestWithoutRetry = 4;
 constexpr float kLoseButtonX = 150;
 constexpr float kRowInterval = 0.5f;
 
@@ -58,7 +56,7 @@ void CountCaptures() {
   }
 }
 
-bool CanRetry() { return Match().victoryChainNum > kLongestWithoutRetry; }
+
 
 void ShowHouseBanner(bool shown) { ads::AdManagerApp::instance().SetVisibleBunnerCorvane(shown); }
 

@@ -10,9 +10,12 @@ namespace table {
 
 /// Every so many straight wins earn a streak present.
 inline constexpr int kBonusStreak = 10;
+/// A loss ends a streak up to this at once; a longer one may be retried.
+inline constexpr int kLongestWithoutRetry = 4;
 
 inline data::KkDataManager& Records() { return data::KkDataManager::instance(); }
 inline data::KkGameData& Match() { return Records().gameData(); }
+inline bool CanRetry() { return Match().victoryChainNum > kLongestWithoutRetry; }
 
 /// Saves the match and its statistics, then journals the outcome with the present streak.
 inline void SaveRound(const char* outcome, int totalPoint) {
