@@ -33,18 +33,16 @@ void AddDeckBody(Node& deck) {
   addLayer("card_shadow", kLayers + 1);
 }
 
-/// A hollow in the felt for each kind, with its name upright for the player.
+/// A hollow in the felt for each kind. Its name lies where the first card will cover it.
 void AddPileWells(Node& piles) {
   constexpr const char* kKindNames[] = {"光", "タネ", "タン", "カス"};
-  constexpr Vec2 kSize{141, 112};
-  constexpr float kFirstX = 38.5f, kPitch = 145;
+  constexpr Vec2 kSize{142, 112}, kOffset{36, 0};
   constexpr int kDepth = -10;
-  float x = kFirstX;
-  for (const char* name : kKindNames) {
-    Node& well = toolkit::AddSprite(piles, "Well", {.atlas = "Table", .sprite = "pile_well", .at = {x, 0}, .size = kSize, .depth = kDepth}).GetNode();
-    well.SetAngle(piles.Angle());
-    toolkit::AddLabel(well, "Kind", {.text = name, .depth = kDepth + 1, .font = engine::Font::Mincho, .fontSize = 24, .color = ui::kPaleGold.WithAlpha(0.45f)});
-    x += kPitch;
+  for (int kind = 0; kind < game::KkCard::kTypes; ++kind) {
+    const Vec2 first{GetCardViewer::BASE_POS_X[kind], 0};
+    toolkit::AddSprite(piles, "Well", {.atlas = "Table", .sprite = "pile_well", .at = first + kOffset, .size = kSize, .depth = kDepth});
+    toolkit::Label& name = ui::AddHeading(piles, "Kind", {.text = kKindNames[kind], .at = first, .depth = kDepth + 1, .fontSize = 24, .color = ui::kPaleGold.WithAlpha(0.6f)});
+    name.GetNode().SetAngle(-piles.Angle());
   }
 }
 

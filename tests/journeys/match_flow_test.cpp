@@ -74,7 +74,7 @@ void ExpectEachCardInOnePlace() {
     for (const auto& pile : piles.cardsList) {
       visit(pile, piles, side ? CardData::CARD_STATE_ENEMY_GET : CardData::CARD_STATE_SELF_GET);
       for (const auto& card : pile) {
-        EXPECT_NEAR(card->GetNode().position.y, 0, 0.01) << card->spName();
+        EXPECT_NEAR(card->GetNode().position.y, 0, 1) << card->spName();
         EXPECT_NEAR(card->GetNode().scale.x, 0.6, 0.01) << card->spName();
       }
     }

@@ -36,9 +36,12 @@ constexpr float kButtonZ = -10;
 constexpr float kBannerHeight = 100;
 constexpr Vec2 kPlateSize{210, 80};
 constexpr Vec2 kStripSize{640, 120};
-constexpr float kButtonPairX = 126;
 
-constexpr float kCompactHandX = 22, kCompactHandScale = 0.38f;
+
+/// On a short screen both hands shrink: the opponent's into the top row, the player's to clear the
+/// buttons.
+constexpr float kCompactEnemyHandX = 22, kCompactEnemyHandScale = 0.38f;
+constexpr float kCompactOwnHandY = -302, kCompactOwnHandScale = 0.8f;
 
 /// Where the controls stand on this screen.
 struct Places {
@@ -47,7 +50,9 @@ struct Places {
   /// There is room for only one row above the opponent's piles.
   bool compact = topRow < 400;
   Vec2 badge = compact ? Vec2{184, topRow} : Vec2{270, topRow - 88};
-  Vec2 ownLamp{0, compact ? strip - 20 : strip + kStripSize.y / 2};
+  /// Of the right one of the pair. On a short screen they close up to hide the lamp behind them.
+  Vec2 button{compact ? 114 : 126, strip - 10};
+  Vec2 ownLamp{0, compact ? button.y : strip + kStripSize.y / 2};
   Vec2 enemyLamp = compact ? ownLamp : Vec2{0, topRow + 6};
 };
 
@@ -111,12 +116,12 @@ void AddControls(GameController& match, Node& felt, const Places& places) {
   const engine::Ref<Node> receiver = match.GetNode();
   AddSprite(felt, "TakeOutStrip", {.atlas = "Table", .sprite = "takeout_strip", .at = {0, places.strip},
                                    .size = {engine::Screen::Current().rootWidth, kStripSize.y}, .depth = kStripDepth});
-  const float buttonY = places.strip - 10;
+  
   match.selectTakeOutButton = AddSlidingButton(felt, "ButtonSelectTakeOut",
-      {.look = ui::kMainButton, .caption = "txt_dasu", .at = {kButtonPairX, buttonY}, .size = {234, 76},
+      {.look = ui::kMainButton, .caption = "txt_dasu", .at = places.button, .size = {234, 76},
        .message = "OnButtonSelectTakeOut", .target = receiver});
   match.selectCancelButton = AddSlidingButton(felt, "ButtonSelectCancel",
-      {.caption = "txt_cancel", .at = {-kButtonPairX, buttonY}, .size = {234, 76}, .message = "OnButtonSelectCancel",
+      {.caption = "txt_cancel", .at = {-places.button.x, places.button.y}, .size = {234, 76}, .message = "OnButtonSelectCancel",
        .target = receiver, .sound = app::SoundManager::CANCEL});
   match.pauseButton = AddSlidingButton(felt, "ButtonPause",
       {.look = {"UI", "icon_menu_on", "icon_menu_off"}, .at = {270, places.topRow}, .message = "OnButtonPause", .target = receiver});
@@ -140,8 +145,11 @@ void AddTable(GameController& match, Node& root, const Places& places) {
   }
   if (places.compact) {
     Node& enemyHand = match.handCardViewers[data::PLAYER_TYPE_ENEMY]->GetNode();
-    enemyHand.position = {kCompactHandX, places.topRow, 0};
-    enemyHand.scale = Vec3{kCompactHandScale};
+    enemyHand.position = {kCompactEnemyHandX, places.topRow, 0};
+    enemyHand.scale = Vec3{kCompactEnemyHandScale};
+    Node& ownHand = match.handCardViewers[data::PLAYER_TYPE_SELF]->GetNode();
+    ownHand.position.y = kCompactOwnHandY;
+    ownHand.scale = Vec3{kCompactOwnHandScale};
   }
 
   match.labelPanel = AddPanel(table.GetNode(), "Labels", kTablePanel);
