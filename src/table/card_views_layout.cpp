@@ -11,9 +11,9 @@ using engine::Vec2;
 using engine::Vec3;
 using game::CardData;
 
-constexpr Vec3 kOwnHandPlace{0, -322, 0}, kEnemyHandPlace{0, 348, 0};
+constexpr Vec3 kOwnHandPlace{0, -322, 0}, kEnemyHandPlace{12, 344, 0};
 /// Nothing is read from the opponent's hand, so it is small enough to fit under the name plate.
-constexpr float kEnemyHandScale = 0.5f;
+constexpr float kEnemyHandScale = 0.46f;
 constexpr Vec3 kOwnPilesPlace{-256, -168, 0}, kEnemyPilesPlace{256, 236, 0};
 
 /// The edges of lower cards and one shadow, which give the deck its thickness.

@@ -13,7 +13,6 @@ using game::CardData;
 using game::CardList;
 using tween::MyTween;
 
-constexpr float BASE_POS_X[game::KkCard::kTypes] = {0, 145, 290, 435};
 /// The width over which a pile is spread. Two cards already exceed it side by side.
 constexpr int setPosWidthMax = 85;
 

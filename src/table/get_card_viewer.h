@@ -13,6 +13,9 @@ class GetCardViewer final : public engine::Component {
  public:
   using CardData = game::CardData;
 
+  /// Where the first card of each pile lies.
+  static constexpr float BASE_POS_X[game::KkCard::kTypes] = {0, 145, 290, 435};
+
   void Init(data::PlayerType side);
   /// Slides a turn's captures in. Each slide is counted on `EVENT_COUNTER_WINNING_HAND_CHECK`.
   void AddCard(const game::CardList& cards);

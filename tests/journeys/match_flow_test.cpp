@@ -84,6 +84,22 @@ void ExpectEachCardInOnePlace() {
   EXPECT_EQ(field.GetFieldEmptySaveData().size(), field.fieldCards.size());
 }
 
+/// Once all movements have ended, no card may be left lifted, enlarged or out of the finger's reach.
+void ExpectCardsAtRest() {
+  const auto expect = [](const game::CardList& cards, float scale, int depthGroup) {
+    for (const auto& card : cards) {
+      EXPECT_NEAR(card->GetNode().scale.x, scale, 0.01) << card->spName();
+      EXPECT_EQ(card->depth(), depthGroup + card->fixDepth) << card->spName();
+      EXPECT_TRUE(card->IsTouchable()) << card->spName();
+    }
+  };
+  expect(Match().fieldCardViewer->fieldCards, 0.75f, game::DEPTH_GROUP_FIELD);
+  for (const auto& hand : Match().handCardViewers) {
+    expect(hand->cards, 1.1f, game::DEPTH_GROUP_HAND);
+    for (const auto& card : hand->cards) EXPECT_NEAR(card->GetNode().position.y, -9, 10) << card->spName();
+  }
+}
+
 class MatchFlow : public support::MatchJourney {
  protected:
   static data::KkGameData& Stored() { return Records().gameData(); }
@@ -129,6 +145,36 @@ TEST_P(SeededRounds, KeepTheirInvariants) {
     EXPECT_TRUE(game->ShowsText(fmt::format("合計 {}文", Yaku::TotalPoint(yaku))));
     EXPECT_TRUE(game->ShowsSprite(winner == PLAYER_TYPE_SELF ? "win" : "gameover"));
     EXPECT_EQ(Statistic(data::KkRecordData::PLAY_NUM), round);
+    ASSERT_TRUE(bot.PlayOn());
+  }
+}
+
+// An impatient finger goes down anywhere at any time, also while cards move.
+TEST_P(SeededRounds, SurviveARestlessFinger) {
+  const int seed = options.seed = GetParam();
+  if (seed & 1) TurnOff(Option::DECK_AUTO);
+  if (seed & 2) TurnOff(Option::ORDER_AUTO);
+  TurnOff(Option::GACHA);
+  Sit({.state = GAME_STATE_DEAL_START, .streak = 5});
+  base::Random random(seed);
+  const auto anywhere = [&random] { return engine::Vec2{random.Next(-320, 320), random.Next(-560, 380)}; };
+
+  support::PlayerBot bot(*game, seed);
+  for (int round = 0; round < 2 && !HasFailure(); ++round) {
+    const int64_t deadline = game->Frame() + 1200 * engine::kStepsPerSecond;
+    size_t checkedAt = 0;
+    while (Match().gameState != GAME_STATE_FINISH) {
+      ASSERT_LT(game->Frame(), deadline);
+      random.Next(2) ? game->Tap(anywhere()) : game->Drag(anywhere(), anywhere(), random.Next(1, 6));
+      game->Step(random.Next(6));
+      const bool turnStarts = !Match().pauseButton->outside && Match().selectCancelButton->outside;
+      if (turnStarts && std::exchange(checkedAt, Hand().size()) != Hand().size()) {
+        game->Wait(1.5f);
+        ExpectEachCardInOnePlace();
+        ExpectCardsAtRest();
+      }
+    }
+    AwaitResult();
     ASSERT_TRUE(bot.PlayOn());
   }
 }

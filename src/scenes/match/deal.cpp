@@ -139,6 +139,7 @@ void GameController::OnGameEventAllCard2Deck() {
   inputMnanager->execFlg = false;
   deckCardViewer->ChangeDepthAll(game::DEPTH_GROUP_DEAL_DECK);
   for (YakuBoard& board : yakuBoards) board.Reset();
+  for (const auto& light : {actionLightSelf, actionLightEnemy}) light->SetOutside(true);
 
   const auto gather = [this](const CardList& cards) {
     for (const auto& card : cards) deckCardViewer->AddCard(*card, true, kGatherTime, 0);
