@@ -63,7 +63,8 @@ MyTween* HandCardViewer::ResetPosition(CardData& card, bool tweenFlg) {
     return nullptr;
   }
   if (IsAt(card.GetNode(), pos, angle)) return nullptr;
-  return &card.MoveAndRoll(pos, angle, kFanTime, 0, true);
+  // The size goes along, in case this cuts short the shrinking of a card that was raised before.
+  return &card.MoveAndRoll(pos, angle, kFanTime, 0, true).Scale(CardData::ScaleOf(CardData::SCALE_M));
 }
 
 void HandCardViewer::GetResetPosition(CardData& card, Vec3& pos, float& angle) const {
