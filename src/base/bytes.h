@@ -12,6 +12,7 @@ namespace base {
 /// Builds little-endian binary data.
 class ByteWriter {
  public:
+  void WriteByte(uint8_t value) { WriteLittleEndian(value, 1); }
   void WriteInt32(int32_t value);
   void WriteInt64(int64_t value);
   void WriteFlag(bool value);
@@ -34,6 +35,7 @@ class ByteReader {
  public:
   explicit ByteReader(std::string_view bytes) : bytes(bytes) {}
 
+  uint8_t ReadByte() { return static_cast<uint8_t>(ReadLittleEndian(1)); }
   int32_t ReadInt32();
   int64_t ReadInt64();
   bool ReadFlag();

@@ -29,6 +29,9 @@ struct Settings {
   std::string packsUrl;
   std::string clockUrl;
   std::string inheritUrl;
+  std::string advertDevelopmentUrl;
+  std::string advertStagingUrl;
+  std::string advertProductionUrl;
   /// Empty for the page that comes with the game.
   std::string helpUrl;
   /// The page that a shared streak links to; empty for the environment's own.
@@ -57,6 +60,12 @@ struct Settings {
   /// The code that the options scene's debug row takes over with.
   std::string debugInheritCode = "5E2AD0B8";
   std::string mediationId = "ca-app-pub-1029384756102938/5647382910";
+  std::string appLovinSdkKey =
+      "Qw7Rt2Yp9Zk4L-Hn_b3Vx8Jc1Mq6Ws0Gd5Nf2Kh9Pa4Te7Uy3Bi8Ro1Lz6Xe0Cv5Qm_Ja2Sd4Fg6H_k8Lm3Np5";
+  /// Registered by the advert library's test screen.
+  std::string adMobTestDevice = "0123456789ABCDEF0123456789ABCDEF";
+  /// Plain buttons take the place of the networks' adverts.
+  bool advertPlaceholders = false;
 
   /// `own` when it is set, else the shared server's address followed by `path`.
   std::string ServiceUrl(const std::string& own, std::string_view path) const;

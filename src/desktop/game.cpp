@@ -1,8 +1,9 @@
 #include "desktop/game.h"
 
+#include "desktop/adverts/networks.h"
 #include "desktop/font_library.h"
-#include "desktop/phone_helpers.h"
 #include "desktop/local_games_service.h"
+#include "desktop/phone_helpers.h"
 #include "desktop/preference_store.h"
 #include "engine/scenes.h"
 #include "scenes/all_scenes.h"
@@ -31,6 +32,7 @@ Game::Game(const LaunchOptions& options, Mode mode, const std::shared_ptr<engine
   // Without a window nobody is playing, so the user's own pictures are left alone.
   const std::string gallery = window ? UserPicturesFolder() : folder.path + "/Pictures";
   ProvidePhoneHelpers(runtime, std::make_shared<PhoneHelpers>(gallery));
+  ProvideAdvertNetworks(runtime);
 
   toolkit::Install();
   scenes::RegisterAll();

@@ -1,6 +1,10 @@
 #include "scenes/all_scenes.h"
 
+#include "ads/ad_manager_app.h"
+#include "app/transition_controller.h"
+#include "data/build_const.h"
 #include "engine/scenes.h"
+#include "scenes/ad_sample/corvane_ad_sample.h"
 #include "scenes/boot/boot_controller.h"
 #include "scenes/collection/collection_layout.h"
 #include "scenes/collection/present_controller.h"
@@ -25,6 +29,13 @@ void RegisterAll() {
   engine::RegisterScene("Shop", BuildShopScene);
   engine::RegisterScene("Title", BuildTitleScene);
   engine::RegisterScene("Transition", BuildTransitionScene);
+  if (engine::IsDebugBuild() || data::BuildConst::APP_DEBUG()) {
+    engine::RegisterScene("CorvaneAdSample", BuildAdSampleScene);
+  }
+
+  app::TransitionController::showInterstitial() = [](std::function<void()> onFinish) {
+    return ads::AdManagerApp::instance().ShowInterstitial(std::move(onFinish));
+  };
 }
 
 }  // namespace scenes
