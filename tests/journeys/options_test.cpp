@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <random>
 
 #include "app/sound_manager.h"
 #include "base/text.h"
@@ -319,6 +320,49 @@ TEST_F(Options, ASquatScreenStillReachesTheLastRowAndTheWayOut) {
   EXPECT_TRUE(game->CanPress("Row18/Help"));
   const driver::WidgetInfo back = *game->Find("MainPanel/Back");
   EXPECT_GE(back.centre.y - back.size.y / 2, -480);
+}
+
+TEST_F(Options, RandomTouchesAlwaysLeaveAWayOut) {
+  Arrive();
+  std::mt19937 random(7);
+  const auto between = [&random](int low, int high) { return low + static_cast<int>(random() % (high - low)); };
+  const auto inList = [this] { return game->Scene() == "Option" || game->Scene() == "Rule"; };
+  for (int round = 0; round < 12; ++round) {
+    wire->broken = round % 2 ? "cname" : "save";
+    if (round % 3 == 0) Fill("User/Input", "名" + std::to_string(round));
+    ScrollTo(between(2, 19));
+    for (int touch = 0; touch < 60 && inList(); ++touch) {
+      const engine::Vec2 at{between(-300, 320), between(-480, 370)};
+      if (touch % 15 == 14) game->Drag(at, {0, between(-400, 400)}, 2);
+      game->Tap(at);
+    }
+    const bool out = game->WaitUntil([this] {
+      for (const char* button : {"Ok", "OnButtonBack", "OnBackButton"}) {
+        if (game->CanPress(button)) game->Press(button);
+      }
+      return game->Scene() == "Title";
+    });
+    ASSERT_TRUE(out) << "round " << round;
+    EXPECT_EQ(Name(), User().m_name);
+    EXPECT_EQ(MusicPlays(), Records().optionData().IsOn(data::KkOptionData::SOUND_BGM));
+    OpenOptions();
+  }
+}
+
+TEST_F(Options, ARowIsBuiltOnceAndOnlyFromASoundDescription) {
+  options.firstScene = "Option";
+  Launch();
+  auto& controller = *engine::ActiveScene().Find("OptionController")->Get<scenes::OptionController>();
+  auto& row = *engine::ActiveScene().Instantiate("Row", controller.configGridConstantsPrefub).Get<scenes::ConfigGridContents>();
+  const auto init = [&](const char* label, std::vector<bool> bright) {
+    return row.Init(0, label, 2, scenes::ConfigButton::BUTTON_TYPE_SELECTABLE, {"txt_on", "txt_off"}, bright, &controller, false);
+  };
+  EXPECT_FALSE(init("short", {true}));
+  EXPECT_THAT(row.dicConfButton, IsEmpty());
+  EXPECT_TRUE(init("first", {false, true}));
+  EXPECT_TRUE(init("second", {true, false}));
+  EXPECT_EQ(row.label->text, "first");
+  EXPECT_EQ(row.Chosen(), 1);
 }
 
 using Rules = Options;

@@ -12,6 +12,7 @@ constexpr int kLabelSize = 27;
 /// A row puts its label 80 units left of this, or 150 when it has no help button.
 constexpr float kLabelAnchorX = kRowTextLeft + 80;
 constexpr float kButtonsX = 168;
+constexpr float kPressedScale = 0.93f;
 constexpr Vec2 kButtonTouch{120, 80};
 constexpr Vec2 kNameFieldSize{234, 64};
 
@@ -33,11 +34,12 @@ void BuildConfigButton(Node& node) {
   // The row lines its buttons up by their left edges.
   node.position.x = button.bg->width / 2.f;
   node.Add<engine::Collider>(kButtonTouch);
-  node.Add<toolkit::PressOffset>();
   node.Add<toolkit::DragScroll>();
   node.Add<toolkit::Button>(nullptr, "OnButtonMessage");
+  auto& touches = toolkit::EventListener::Of(node);
+  touches.onPress = [&node](bool pressed) { node.scale = engine::Vec3{pressed ? kPressedScale : 1}; };
   // After the message, so that switching the effects on is heard and switching them off is not.
-  toolkit::EventListener::Of(node).onClick = [] {
+  touches.onClick = [] {
     app::SoundManager::instance().PlaySE(app::SoundManager::DECODE);
   };
 }
