@@ -1,7 +1,7 @@
 #include <filesystem>
-#include <random>
 
 #include "app/sound_manager.h"
+#include "base/random.h"
 #include "base/text.h"
 #include "data/asset_bundle_data.h"
 #include "data/common_data.h"
@@ -324,16 +324,15 @@ TEST_F(Options, ASquatScreenStillReachesTheLastRowAndTheWayOut) {
 
 TEST_F(Options, RandomTouchesAlwaysLeaveAWayOut) {
   Arrive();
-  std::mt19937 random(7);
-  const auto between = [&random](int low, int high) { return low + static_cast<int>(random() % (high - low)); };
+  base::Random random(7);
   const auto inList = [this] { return game->Scene() == "Option" || game->Scene() == "Rule"; };
   for (int round = 0; round < 12; ++round) {
     wire->broken = round % 2 ? "cname" : "save";
     if (round % 3 == 0) Fill("User/Input", "名" + std::to_string(round));
-    ScrollTo(between(2, 19));
+    ScrollTo(random.Next(2, 19));
     for (int touch = 0; touch < 60 && inList(); ++touch) {
-      const engine::Vec2 at{between(-300, 320), between(-480, 370)};
-      if (touch % 15 == 14) game->Drag(at, {0, between(-400, 400)}, 2);
+      const engine::Vec2 at{random.Next(-300, 320), random.Next(-480, 370)};
+      if (touch % 15 == 14) game->Drag(at, {0, random.Next(-400, 400)}, 2);
       game->Tap(at);
     }
     const bool out = game->WaitUntil([this] {
@@ -352,10 +351,14 @@ TEST_F(Options, RandomTouchesAlwaysLeaveAWayOut) {
 TEST_F(Options, ARowIsBuiltOnceAndOnlyFromASoundDescription) {
   options.firstScene = "Option";
   Launch();
-  auto& controller = *engine::ActiveScene().Find("OptionController")->Get<scenes::OptionController>();
-  auto& row = *engine::ActiveScene().Instantiate("Row", controller.configGridConstantsPrefub).Get<scenes::ConfigGridContents>();
+  auto& controller =
+      *engine::ActiveScene().Find("OptionController")->Get<scenes::OptionController>();
+  auto& row = *engine::ActiveScene()
+                   .Instantiate("Row", controller.configGridConstantsPrefub)
+                   .Get<scenes::ConfigGridContents>();
   const auto init = [&](const char* label, std::vector<bool> bright) {
-    return row.Init(0, label, 2, scenes::ConfigButton::BUTTON_TYPE_SELECTABLE, {"txt_on", "txt_off"}, bright, &controller, false);
+    return row.Init(0, label, 2, scenes::ConfigButton::BUTTON_TYPE_SELECTABLE,
+                    {"txt_on", "txt_off"}, bright, &controller, false);
   };
   EXPECT_FALSE(init("short", {true}));
   EXPECT_THAT(row.dicConfButton, IsEmpty());
