@@ -499,7 +499,8 @@ TEST_F(DebugRows, TalkToTheServers) {
   controller.OnExecDebugInitAll();
   Dismiss();
   EXPECT_EQ(Owned(), 0);
-  GoBack();
+  PressRow(46);
+  game->WaitForScene("CorvaneAdSample");
 }
 
 TEST_F(DebugRows, FillAndEmptyTheCollection) {
