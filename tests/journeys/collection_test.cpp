@@ -81,7 +81,9 @@ class Collection : public support::MatchJourney {
   }
 
   std::string Series() const { return game->TextOf("Series"); }
-  std::string Viewed() const { return game->Find("Strip/Picture/ArtSet/Art")->sprite->substr(5); }
+  static std::string Viewed() {
+    return InScene<scenes::CollectionInfo>().centerArt->art->SpriteName().substr(5);
+  }
   bool ViewerShows() const { return game->Find("Strip/Picture/ArtSet/Art").has_value(); }
   /// The tiles on which a part shows.
   Ids TilesWith(std::string_view part) const {
@@ -265,7 +267,7 @@ TEST_F(Collection, TheViewerGoesOnToTheNextGroupThatHasPictures) {
 
   Win({"kacho_03", "kacho_05"});
   game->Drag({-100, 0}, {100, 0});
-  ASSERT_TRUE(game->WaitUntil([this] { return Viewed() == "kacho_05"; }));
+  ASSERT_TRUE(game->WaitUntil([] { return Viewed() == "kacho_05"; }));
   EXPECT_FALSE(InScene<scenes::CollectionInputManager>().inputExec) << "it is still sliding in";
   Settle();
   EXPECT_NEAR(game->Find("Strip/Picture/ArtSet/Art")->centre.x, 0, 0.5);

@@ -41,7 +41,8 @@ void CollectionInfo::Init(CollectionInputManager& relay, const PressAction& onPr
                           const ArtDataSprite::DragAction& onDragAction) {
   inputManager = relay;
   centerRest = centerArt->GetNode().position;
-  centerArt->SetPressAction([=](ArtDataSprite& tile, bool pressed) { onPressAction(&tile, pressed); });
+  centerArt->SetPressAction(
+      [=](ArtDataSprite& tile, bool pressed) { onPressAction(&tile, pressed); });
   centerArt->SetDragAction(onDragAction);
   auto& cover = toolkit::EventListener::Of(fade->GetNode());
   cover.onPress = [=](bool pressed) { onPressAction(nullptr, pressed); };
@@ -100,7 +101,7 @@ void CollectionInfo::FlyIn(const ArtDataSprite& from) {
   tile.SetWorldPosition(from.GetNode().WorldPosition());
   centerArt->artSet->scale = from.artSet->scale;
   centerArt->SetHitSize();
-  MyTween::Move(tile, centerRest, kFlightTime);
+  MyTween::Move(tile, centerRest, kFlightTime).OnFinish += [this] { EndFlight(); };
   MyTween::Add(*centerArt->artSet, kFlightTime).Scale(OpenedScale(*centerArt)).OnUpdate +=
       [this] { centerArt->SetHitSize(); };
 }
