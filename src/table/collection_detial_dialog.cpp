@@ -13,7 +13,12 @@ constexpr float kTextWidth = 520;
 
 toolkit::ScrollBar& AddScrollBar(Node& parent) {
   const auto addPart = [&parent](std::string_view sprite, int depth) -> toolkit::Sprite& {
-    return toolkit::AddSprite(parent, sprite, {.atlas = "UI", .sprite = sprite, .at = {278, kWindow.Centre().y}, .size = {8, kWindow.Size().y}, .depth = depth});
+    return toolkit::AddSprite(parent, sprite,
+                              {.atlas = "UI",
+                               .sprite = sprite,
+                               .at = {278, kWindow.Centre().y},
+                               .size = {8, kWindow.Size().y},
+                               .depth = depth});
   };
   auto& bar = parent.Add<toolkit::ScrollBar>();
   bar.track = addPart("bar01", ui::kTextDepth);
@@ -29,17 +34,24 @@ void CollectionDetialDialog::SetData(std::string text) {
 }
 
 CollectionDetialDialog& AddCollectionDetialDialog(Node& parent, float y, Node& receiver,
-                                                  std::string_view backMessage) {
+                                                  std::string_view backMessage,
+                                                  std::string_view heading) {
   const int depth = PanelDepthOf(parent) + 1;
   const float middle = kWindow.Centre().y;
-  const ui::Dialog frame = ui::AddDialog(
-      parent, "DetailDialog", {.heading = "解説", .size = {616, 590}, .panelDepth = depth, .dim = 0});
+  const ui::Dialog frame = ui::AddDialog(parent, "DetailDialog",
+                                         {.heading = heading,
+                                          .size = {616, heading.empty() ? 476 : 590},
+                                          .panelDepth = depth,
+                                          .dim = 0});
   frame.node.position.y = y;
   ui::AddButton(frame.node, "ButtonDetailBack",
-                {.caption = "txt_modoru", .at = frame.OnlyButton(), .message = backMessage, .target = receiver});
+                {.caption = "txt_modoru",
+                 .at = frame.OnlyButton(),
+                 .message = backMessage,
+                 .target = receiver});
 
   // The text's window lies far below the origin of its own space.
-  Node& body = frame.node.AddChild("Body", {0, -middle, 0});
+  Node& body = frame.node.AddChild("Body", {0, frame.body.Centre().y - middle, 0});
   auto& dialog = frame.node.Add<CollectionDetialDialog>();
   dialog.taitleLabel = frame.heading;
   dialog.scrollBar = AddScrollBar(body);
@@ -47,7 +59,11 @@ CollectionDetialDialog& AddCollectionDetialDialog(Node& parent, float y, Node& r
   window.Add<toolkit::Panel>(depth + 1).clip = kWindow;
   dialog.detailDragPanel = window.Add<toolkit::ScrollView>();
   dialog.detailDragPanel->verticalScrollBar = dialog.scrollBar;
-  dialog.detailLabel = ui::AddBody(window, "Detail", {.at = {-kTextWidth / 2, kWindow.max.y}, .size = {kTextWidth, 0}, .pivot = toolkit::Pivot::TopLeft, .fontSize = 26});
+  dialog.detailLabel = ui::AddBody(window, "Detail",
+                                   {.at = {-kTextWidth / 2, kWindow.max.y},
+                                    .size = {kTextWidth, 0},
+                                    .pivot = toolkit::Pivot::TopLeft,
+                                    .fontSize = 26});
   dialog.detailLabel->lineSpacing = 1.55f;
   dialog.detailLabel->GetNode().Add<toolkit::DragScroll>();
   return dialog;

@@ -22,9 +22,12 @@ class CollectionDetialDialog final : public engine::Component {
   engine::Ref<toolkit::ScrollBar> scrollBar;
 };
 
-/// Adds the dialog, hidden, with the middle of its text at height `y`. It is 590 high, keeps
-/// touches from what lies behind, and takes the next two panel depths above its parent's.
-CollectionDetialDialog& AddCollectionDetialDialog(engine::Node& parent, float y, engine::Node& receiver,
-                                                  std::string_view backMessage);
+/// Adds the dialog, hidden, with its middle at height `y`. It is 590 high, or 476 without a
+/// heading, keeps touches from what lies behind, and takes the next two panel depths above its
+/// parent's.
+CollectionDetialDialog& AddCollectionDetialDialog(engine::Node& parent, float y,
+                                                  engine::Node& receiver,
+                                                  std::string_view backMessage,
+                                                  std::string_view heading = "解説");
 
 }  // namespace table

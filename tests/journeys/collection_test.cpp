@@ -100,8 +100,7 @@ class Collection : public support::MatchJourney {
 TEST_F(Collection, ShowsWhatIsOwnedOnEveryTab) {
   LaunchToTitle();
   Win({"shiki_01", "shiki_01", "shiki_05", "zuisho_03"});
-  game->WaitAndPress("OnButtonCollection");
-  game->WaitForScene("Collection");
+  Enter();
   game->Wait(1);
   Shot("collection_empty");
   EXPECT_EQ(game->TextOf("Total"), "6億0320万");
@@ -220,15 +219,15 @@ TEST_F(Collection, TheViewerTellsOfAPictureZoomsItAndClearsItsMark) {
   EXPECT_THAT(game->Texts(),
               testing::IsSupersetOf({"作者 雲嶺堂", "制作年 1832年", "5億2000万", "2"}));
 
-  for (const auto& [id, zoomed] :
-       {std::pair("reiho_01", Vec2{640, 853}), {"reiho_02", {640, 853}}}) {
+  // A landscape picture is turned, so both fill the screen alike.
+  for (const char* id : {"reiho_01", "reiho_02"}) {
     ASSERT_EQ(Viewed(), id);
     Press("Strip/Picture");
     Shot(std::string("viewer_zoom_") + id);
     Swipe(-200);
     const auto art = game->Find("Strip/Picture/ArtSet/Art");
     EXPECT_EQ(Viewed(), id);
-    EXPECT_LT(engine::Length({art->size - zoomed, 0}), 2);
+    EXPECT_LT(engine::Length({art->size - Vec2{640, 853}, 0}), 2);
     EXPECT_LT(engine::Length({art->centre, 0}), 5);
     EXPECT_FALSE(game->CanPress("OnButtonInfoBack"));
     game->Tap({300, -550});
@@ -295,6 +294,25 @@ TEST_F(Collection, TapsDuringTheViewersFadesAreIgnored) {
   const auto art = game->Find("Strip/Picture/ArtSet/Art");
   EXPECT_LT(engine::Length({art->centre - Vec2{0, 173}, 0}), 0.5) << "an only picture stays put";
   EXPECT_NEAR(art->size.x, 550, 1);
+}
+
+TEST_F(Collection, TheBackKeyGoesBackOneStepAtATime) {
+  LaunchToTitle();
+  Win({"reiho_01"});
+  Enter();
+  Press("reiho_01");
+  for (const char* deeper : {"Strip/Picture", "OnButtonDetail"}) {
+    game->Press(deeper);
+    game->Wait(1);
+    game->PressKey(driver::Key::Back);
+    Settle();
+    EXPECT_TRUE(game->CanPress("OnButtonInfoBack")) << deeper;
+  }
+  game->PressKey(driver::Key::Back);
+  Settle();
+  EXPECT_FALSE(ViewerShows());
+  game->PressKey(driver::Key::Back);
+  game->WaitForScene("Title");
 }
 
 TEST_F(Collection, LeadsFromAPresentToItsPictureAndBack) {

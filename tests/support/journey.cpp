@@ -1,15 +1,11 @@
 #include "support/journey.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
+#include "support/start_up.h"
+
 namespace support {
-namespace {
-
-constexpr int64_t kStartUpSeconds = 60;
-
-}  // namespace
 
 Journey::Journey()
     : listener([this](base::LogLevel level, std::string_view text) {
@@ -32,16 +28,7 @@ void Journey::Relaunch() {
   Launch();
 }
 
-void Journey::ReachTitle() {
-  constexpr const char* kWayOn[] = {"DebugOnInputButtonSelectRestoreYes", "OnButtonCreateUser",
-                                    "CodeConfirm/ButtonConfirm"};
-  const int64_t lastFrame = game->Frame() + kStartUpSeconds * engine::kStepsPerSecond;
-  while (game->Scene() == "Boot" && game->Frame() < lastFrame && !game->HasQuit()) {
-    const auto* button = std::ranges::find_if(kWayOn, [this](auto name) { return game->CanPress(name); });
-    button == std::end(kWayOn) ? game->Step() : game->Press(*button);
-  }
-  game->WaitForScene("Title", 1);
-}
+void Journey::ReachTitle() { PassStartUp(*game); }
 
 void Journey::LaunchToTitle() {
   Launch();

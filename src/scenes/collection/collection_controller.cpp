@@ -31,6 +31,7 @@ const data::KkCollectionData& Owned() { return data::KkDataManager::instance().c
 void CollectionController::WhenCreated() {
   inputManager = GetNode().Add<CollectionInputManager>();
   inputManager->Init(*this, cameras);
+  Receive("OnBackKey", &CollectionController::OnBackKey);
 }
 
 void CollectionController::WhenStarted() {
@@ -51,7 +52,8 @@ void CollectionController::InitTouches() {
       .completeSp = competeSp,
       .tileTemplate = tileTemplate,
       .plateTemplate = plateTemplate,
-      .onPressAction = [this](ArtDataSprite& tile, bool pressed) { OnPressSelectArt(&tile, pressed); },
+      .onPressAction = [this](ArtDataSprite& tile,
+                              bool pressed) { OnPressSelectArt(&tile, pressed); },
       .onDragAction = std::bind_front(&CollectionController::OnDragSelectArt, this)};
   for (const auto& tab : tabPages) tab->Init(shared);
   for (const auto& tab : tabChainPages) tab->Init(shared);
@@ -63,7 +65,9 @@ void CollectionController::InitTouches() {
 
 // The entry stays: the table shows the same present again when the player goes back.
 void CollectionController::GoToPresentedPicture() {
-  const data::ArtPtr art = data::KkFlashData::instance().GetKeyValue<data::ArtPtr>(data::KkFlashData::COLLECTION_2_PRESENT).value_or(nullptr);
+  const data::ArtPtr art = data::KkFlashData::instance()
+                               .GetKeyValue<data::ArtPtr>(data::KkFlashData::COLLECTION_2_PRESENT)
+                               .value_or(nullptr);
   const auto group = art ? data::ServerArtData::instance().GetArtGroupData(art->artId) : nullptr;
   if (!group || group->artRank >= std::ssize(tabPages)) return;
   currentRank = group->artRank;
@@ -79,7 +83,8 @@ void CollectionController::ShowTab() {
   Tab().View(true);
   const auto rank = static_cast<data::ArtRank>(currentRank);
   numLabel->text = fmt::format("{}/{}", Owned().GetHasRankTypeNum(rank, currentCollectionType),
-      data::ServerArtData::instance().GetTargetRabkActiveArtDataTotalNum(currentCollectionType, rank));
+                               data::ServerArtData::instance().GetTargetRabkActiveArtDataTotalNum(
+                                   currentCollectionType, rank));
 
   const bool chain = currentCollectionType == CollectionType::CHAIN;
   titleSp->SetSpriteName(chain ? "item_title_rensyo" : "item_title");
@@ -96,6 +101,16 @@ void CollectionController::MarkTabButton(int rank) {
   }
 }
 
+void CollectionController::OnBackKey() {
+  // A gesture must end in the state in which it began.
+  if (engine::Input::Current().IsFingerDown()) return;
+  if (collectionInfo->IsDetailShown()) return OnInputEventDetailBack();
+  if (!inputManager->inputExec) return;
+  if (inputManager->state == CollectionInputManager::ART_SELECT) return OnInputEventSceneBack();
+  if (collectionInfo->IsZoomed()) return OnInputEventArtInfoArtRelease(*collectionInfo->centerArt);
+  OnInputEventInfoBack();
+}
+
 void CollectionController::OnInputEventSceneBack() {
   Sound().PlaySE(cancelSe, 1, 0, false);
   app::TransitionController::LoadLevel(app::TransitionController::prevScene());
@@ -109,7 +124,8 @@ void CollectionController::TurnPage(int moveVec) {
 }
 
 void CollectionController::OnInputEventRank(int rank, bool checkFlg) {
-  if ((checkFlg && rank == currentRank) || !inputManager->inputExec || nowloding->IsActive()) return;
+  if ((checkFlg && rank == currentRank) || !inputManager->inputExec || nowloding->IsActive())
+    return;
   inputManager->inputExec = false;
   MarkTabButton(rank);
   Sound().PlaySE(decideSe);

@@ -43,6 +43,8 @@ class CollectionController final : public engine::SceneController,
   void WhenStarted() override;
   void GoToPresentedPicture();
   void InitTouches();
+  /// Goes back one step, as the screen's own way back would.
+  void OnBackKey();
 
   void OnInputEventSceneBack() override;
   void OnInputEventPageLeft() override { TurnPage(-1); }
@@ -57,7 +59,9 @@ class CollectionController final : public engine::SceneController,
   void OnInputEventArtSelectMoveRelease(int moveVec) override;
   void OnInputEventArtSelectArtRelease(table::ArtDataSprite& artDataSp) override;
   void OnInputEventArtSelectOtherRelease() override { Tab().InputEventSetInitPos(); }
-  void OnInputEventArtInfoDrag(engine::Vec2 deltaMove) override { collectionInfo->ArtDrag(deltaMove); }
+  void OnInputEventArtInfoDrag(engine::Vec2 deltaMove) override {
+    collectionInfo->ArtDrag(deltaMove);
+  }
   void OnInputEventArtInfoMoveRelease(int moveVec) override;
   void OnInputEventArtInfoArtRelease(table::ArtDataSprite& artDataSp) override;
   void OnInputEventArtInfoOtherRelease() override { collectionInfo->InputEventSetInitPos(true); }

@@ -29,6 +29,7 @@ class CollectionInfo final : public engine::Component {
   void SetNoneActive();
   /// From the end of the fade-in to the end of the fade-out.
   bool IsOpen() const { return activeFlg; }
+  bool IsZoomed() const { return selectArt; }
 
   void ArtDrag(engine::Vec2 deltaMove);
   /// Puts the strip back, sliding or at once.
