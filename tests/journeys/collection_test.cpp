@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "ads/ad_manager_app.h"
 #include "app/transition_controller.h"
 #include "data/asset_bundle_data.h"
 #include "data/collection_data.h"
@@ -85,6 +86,11 @@ class Collection : public support::MatchJourney {
     return InScene<scenes::CollectionInfo>().centerArt->art->SpriteName().substr(5);
   }
   bool ViewerShows() const { return game->Find("Strip/Picture/ArtSet/Art").has_value(); }
+  static bool BannerShows() {
+    return std::ranges::any_of(toolkit::Widget::All(), [](const toolkit::Widget* widget) {
+      return widget->GetNode().layer == engine::Layer::Overlay;
+    });
+  }
   /// The tiles on which a part shows.
   Ids TilesWith(std::string_view part) const {
     Ids ids;
@@ -210,7 +216,10 @@ TEST_F(Collection, TheViewerTellsOfAPictureZoomsItAndClearsItsMark) {
     silent.detail.clear();
     tables.m_artData["reiho_04"] = std::make_shared<data::ArtData>(silent);
   });
+  ads::AdManagerApp::instance().SetVisibleBunner(true);
   Enter();
+  ASSERT_TRUE(game->WaitUntil(BannerShows));
+  Shot("collection_banner");
   game->Press("reiho_01");
   game->Wait(0.12f);
   Shot("viewer_opening");
@@ -230,8 +239,10 @@ TEST_F(Collection, TheViewerTellsOfAPictureZoomsItAndClearsItsMark) {
     EXPECT_LT(engine::Length({art->size - Vec2{640, 853}, 0}), 2);
     EXPECT_LT(engine::Length({art->centre, 0}), 5);
     EXPECT_FALSE(game->CanPress("OnButtonInfoBack"));
+    EXPECT_FALSE(BannerShows());
     game->Tap({300, -550});
     Settle();
+    EXPECT_TRUE(game->WaitUntil(BannerShows));
     Shot(std::string("viewer_") + id);
 
     game->Press("OnButtonDetail");
