@@ -84,7 +84,8 @@ void ExpectEachCardInOnePlace() {
   EXPECT_EQ(field.GetFieldEmptySaveData().size(), field.fieldCards.size());
 }
 
-/// Once all movements have ended, no card may be left lifted, enlarged or out of the finger's reach.
+/// Once all movements have ended, no card may be left lifted, enlarged or out of the finger's
+/// reach.
 void ExpectCardsAtRest() {
   const auto expect = [](const game::CardList& cards, float scale, int depthGroup) {
     for (const auto& card : cards) {
@@ -96,7 +97,8 @@ void ExpectCardsAtRest() {
   expect(Match().fieldCardViewer->fieldCards, 0.75f, game::DEPTH_GROUP_FIELD);
   for (const auto& hand : Match().handCardViewers) {
     expect(hand->cards, 1.1f, game::DEPTH_GROUP_HAND);
-    for (const auto& card : hand->cards) EXPECT_NEAR(card->GetNode().position.y, -9, 10) << card->spName();
+    for (const auto& card : hand->cards)
+      EXPECT_NEAR(card->GetNode().position.y, -9, 10) << card->spName();
   }
 }
 
@@ -157,7 +159,9 @@ TEST_P(SeededRounds, SurviveARestlessFinger) {
   TurnOff(Option::GACHA);
   Sit({.state = GAME_STATE_DEAL_START, .streak = 5});
   base::Random random(seed);
-  const auto anywhere = [&random] { return engine::Vec2{random.Next(-320, 320), random.Next(-560, 380)}; };
+  const auto anywhere = [&random] {
+    return engine::Vec2{random.Next(-320, 320), random.Next(-560, 380)};
+  };
 
   support::PlayerBot bot(*game, seed);
   for (int round = 0; round < 2 && !HasFailure(); ++round) {
@@ -165,7 +169,8 @@ TEST_P(SeededRounds, SurviveARestlessFinger) {
     size_t checkedAt = 0;
     while (Match().gameState != GAME_STATE_FINISH) {
       ASSERT_LT(game->Frame(), deadline);
-      random.Next(2) ? game->Tap(anywhere()) : game->Drag(anywhere(), anywhere(), random.Next(1, 6));
+      random.Next(2) ? game->Tap(anywhere())
+                     : game->Drag(anywhere(), anywhere(), random.Next(1, 6));
       game->Step(random.Next(6));
       const bool turnStarts = !Match().pauseButton->outside && Match().selectCancelButton->outside;
       if (turnStarts && std::exchange(checkedAt, Hand().size()) != Hand().size()) {
@@ -392,6 +397,23 @@ TEST_F(MatchFlow, AGoodTenthWinBringsTwoPresentsEvenAcrossAClose) {
   game->WaitForScene("Game");
   AwaitTurn();
   EXPECT_THAT(Opponent(), EndsWith("Lv.11"));
+}
+
+TEST_F(MatchFlow, AStreakIsPlayedThroughItsPresentsWithoutALife) {
+  SitOnline(Won(kFivePoints, 9));
+  const int lives = Lives();
+  support::PlayerBot bot(*game, 2);
+  bot.greedy = true;
+  bot.koikoiPercent = 0;
+  bot.onTurn = ExpectEachCardInOnePlace;
+  for (int round = 0; round < 4; ++round) {
+    bot.PlayRound();
+    ASSERT_TRUE(bot.PlayOn());
+  }
+  EXPECT_EQ(Stored().victoryChainNum, 9 + Statistic(data::KkRecordData::WIN_NUM));
+  EXPECT_EQ(Statistic(data::KkRecordData::PLAY_NUM), 4);
+  EXPECT_EQ(Pictures(data::ArtRank::RANK_B, data::CollectionType::CHAIN), 1);
+  EXPECT_EQ(Lives(), lives);
 }
 
 TEST_F(MatchFlow, APoorTenthWinGoesStraightToTheStreakPresent) {
