@@ -101,8 +101,7 @@ engine::Routine TitleAdMovieDialog::EarnLife() {
 
 engine::Routine TitleAdMovieDialog::Report(Request::ConnectType type) {
   if (!m_connect) m_connect = Request::CreateObject(GetNode());
-  m_connect->Init(type);
-  co_await m_connect->Send();
+  co_await m_connect->Send(type);
   failed = m_connect->errorFlg || m_connect->responseCode != Request::SUCCESS;
 }
 

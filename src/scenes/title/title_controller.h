@@ -149,7 +149,6 @@ class TitleController final : public engine::SceneController,
   engine::Routine AwaitConfirm();
   engine::Routine MarkNewsRead(Request::ConnectType type, std::string field, std::string target,
                                std::vector<data::ServerNewsData::Data> shown);
-  engine::Routine Send(Request::ConnectType type, server::Form fields);
 
   engine::Routine FlashAnimation();
   /// Shows `fade` clear, where it already keeps touches from the title.

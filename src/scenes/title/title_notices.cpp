@@ -27,12 +27,6 @@ server::ConnectWebRequestObject& TitleController::Connecter() {
   return *m_connect;
 }
 
-Routine TitleController::Send(Request::ConnectType type, server::Form fields) {
-  Connecter().Init(type);
-  Connecter().SetTypeFormData(fields);
-  co_await Connecter().Send();
-}
-
 Routine TitleController::ViewSystemInfo() {
   const bool updateCollection = Exchange::IsUpdateCollection();
   const bool updateRecord = Exchange::IsUpdateRecord();
@@ -87,7 +81,7 @@ Routine TitleController::MarkNewsRead(Request::ConnectType type, std::string fie
   if (shown.empty()) co_return;
   std::string ids;
   for (const auto& news : shown) ids += fmt::format("{}{}", ids.empty() ? "" : ",", news.m_id);
-  co_await Send(type, {{field, ids}});
+  co_await Connecter().Send(type, {{field, ids}});
   if (m_connect->errorFlg) {
     base::LogDebug("News Target {} Error:{}", target, static_cast<int>(m_connect->responseCode));
   }
@@ -98,7 +92,7 @@ Routine TitleController::ViewWarning() {
     dialogNews->SetData(warning);
     co_await AwaitConfirm();
     loadingObj->SetActive(true);
-    co_await Send(Request::READ_WARNING, {{"warningid", warning.m_id}});
+    co_await Connecter().Send(Request::READ_WARNING, {{"warningid", warning.m_id}});
     ServerNewsData::instanse().RemoveWarnig(warning.m_id);
     loadingObj->SetActive(false);
     co_await Seconds{kPauseAfterNotice};
@@ -112,7 +106,7 @@ Routine TitleController::ViewGift() {
     co_await Seconds{kPauseAfterNotice};
   }
   loadingObj->SetActive(true);
-  co_await Send(Request::GIFT_RECEIVE,
+  co_await Connecter().Send(Request::GIFT_RECEIVE,
                 {{"giftid", "all"},
                  {"record", Exchange::CreateSendDataRecord().ToString()},
                  {"collection", Exchange::CreateSendDataCollection().ToString()}});
@@ -126,7 +120,7 @@ Routine TitleController::UploadProgress(bool updateCollection, bool updateRecord
   if (updateCollection) fields.emplace_back("collection", Exchange::CreateSendDataCollection().ToString());
   if (updateRecord) fields.emplace_back("record", Exchange::CreateSendDataRecord().ToString());
   if (updateHestory) fields.emplace_back("history", Exchange::CreateSendDataHistory().ToString());
-  co_await Send(Request::SAVE_DATA, std::move(fields));
+  co_await Connecter().Send(Request::SAVE_DATA, std::move(fields));
 
   if (m_connect->errorFlg) {
     // The flags stay set, so the next visit sends it all again.
