@@ -11,6 +11,7 @@
 #include "data/option_data.h"
 #include "desktop/local_games_service.h"
 #include "journeys/start_up.h"
+#include "scenes/title/title_animations.h"
 #include "scenes/title/title_controller.h"
 
 namespace journeys {
@@ -18,7 +19,6 @@ namespace {
 
 namespace exchange = server::ServerExchangeDataManager;
 using driver::Key;
-using scenes::LifeAnimation;
 using scenes::TitleController;
 using testing::AllOf;
 using testing::ElementsAre;
@@ -157,13 +157,17 @@ TEST_F(Title, LivesRunOutAndComeBackEveryHalfHour) {
   EXPECT_EQ(StartCaption(), "txt_gamestart");
   EXPECT_THAT(Timer(), testing::StartsWith("295"));
 
-  // Four at once light in a row, each running through its frames a single time.
+  // Three at once light in a row, and the last one waits for its turn.
   game->Pause();
-  game->MoveClock(9h);
+  game->MoveClock(90min);
   game->Resume();
-  game->Step(17);
-  EXPECT_EQ(Hearts(), "32100");
-  game->Step(24);
+  game->Step(10);
+  EXPECT_EQ(Hearts(), "31000");
+  EXPECT_EQ(Controller().hearts->Children()[3]->Get<scenes::LifeAnimation>()->state, scenes::LifeAnimation::OFF);
+  game->Step(25);
+  EXPECT_EQ(Hearts(), "33330");
+  game->MoveClock(9h);
+  game->Wait(0.5f);
   EXPECT_EQ(Hearts(), "33333");
   EXPECT_EQ(Timer(), "");
 }
@@ -633,6 +637,45 @@ TEST_F(Title, TheErrorDialogFollowsTheLastResponse) {
   game->Press("OnInputButtonErrorDirlogConfirm");
   EXPECT_FALSE(Controller().errorDialogWait);
   EXPECT_TRUE(game->CanPress("OnButtonGameStart"));
+}
+
+TEST_F(Title, ItsMusicPlaysUnlessTheOptionsSayNo) {
+  LaunchToTitle();
+  Settle();
+  EXPECT_THAT(Take("music"), ElementsAre(HasSubstr("bgm_title")));
+  for (const auto key : {data::KkOptionData::SOUND_BGM, data::KkOptionData::SOUND_SE}) {
+    Records().optionData().SetOn(key, false);
+  }
+  Records().optionData().OnSave();
+  RelaunchToTitle();
+  Settle();
+  game->Press("OnInputOnlineButton");
+  for (const driver::Event& event : game->TakeEvents())
+    EXPECT_THAT(event.kind, Not(testing::AnyOf("music", "sound")));
+}
+
+TEST_F(Title, TheOpeningAndTheSpareAnimationsRunToTheirEnds) {
+  LaunchToTitle();
+  for (int moment = 1; moment <= 5; ++moment) {
+    game->Wait(0.22f);
+    Shot("title_opening_" + std::to_string(moment));
+    EXPECT_FALSE(game->CanPress("OnButtonGameStart"));
+  }
+  Settle();
+  EXPECT_FALSE(game->ShowsSprite("petal"));
+
+  auto& cards = *engine::ActiveScene().GetInChildren<scenes::TitleCardAnimation>().at(0);
+  cards.StartRoutine(cards.PlayAnimation());
+  game->Wait(0.6f);
+  EXPECT_NEAR(cards.leftCards[0]->GetNode().position.x, -165 + 110, 0.2f);
+  EXPECT_NEAR(cards.rightCards[1]->GetNode().Angle(), 20, 0.5f);
+
+  auto& glow = *engine::ActiveScene().GetInChildren<scenes::TitleLifeAnimation>().at(0);
+  glow.StopRoutines();
+  glow.state = scenes::TitleLifeAnimation::ON_EFFECT;
+  glow.StartRoutine(glow.EffectMove());
+  EXPECT_TRUE(game->WaitUntil([&] { return glow.state == scenes::TitleLifeAnimation::ON; }, 2.2f));
+  EXPECT_NEAR(glow.lightEffectSp->color.a, 0.5f, 0.05f);
 }
 
 TEST_F(Title, NoOrderOfTouchesLeavesItWithoutAWayOn) {

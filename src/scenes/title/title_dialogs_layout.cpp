@@ -93,12 +93,16 @@ TitleAdMovieDialog& AddAdMovieDialog(Node& root) {
   auto& movie = node.Add<TitleAdMovieDialog>();
   movie.bgSp = dialog.plate;
   movie.label = ui::AddBody(node, "Message", {.pivot = Pivot::Top, .fontSize = 28});
-  movie.label->lineSpacing = 1.45f;
-  movie.ruleSp = toolkit::AddSprite(node, "Rule", {.atlas = "UI", .sprite = "rule_crest", .at = {0, 236}, .depth = ui::kTextDepth});
+  movie.label->lineSpacing = 1.36f;
+  movie.ruleSp = toolkit::AddSprite(node, "Rule", {.atlas = "UI", .sprite = "rule_crest", .at = {0, 238}, .depth = ui::kTextDepth});
   movie.heartSp = toolkit::AddSprite(node, "Heart", {.atlas = "Title", .sprite = "life_3", .at = {0, -28}, .depth = ui::kTextDepth});
   movie.cancelButton = AddChoice(dialog, {"ButtonCancel", "txt_cancel", "OnCancel"}, dialog.LeftButton(), node);
   movie.viewButton = AddChoice(dialog, {"ButtonView", "txt_present", "OnConfirm"}, dialog.RightButton(), node);
   movie.confirmButton = AddChoice(dialog, {"ButtonConfirm", "txt_kakunin", "OnCancel"}, dialog.OnlyButton(), node);
+  // Lower than usual, to clear the plate's border.
+  for (const auto& button : {movie.cancelButton, movie.viewButton, movie.confirmButton}) {
+    button->GetNode().Get<toolkit::Sprite>()->height = 72;
+  }
   return movie;
 }
 

@@ -45,7 +45,7 @@ Node& AddRoundButton(Node& parent, std::string_view name, const std::string& ico
   return node;
 }
 
-/// What lies on the backdrop's moon, and so shares the backdrop's scale.
+/// What lies on the backdrop's moon.
 void AddPicture(Node& art, TitleController& title) {
   title.titleInAnime = AddTitleInAnime(art);
   title.logoC = AddFadingGroup(art, "LogoC");
@@ -170,9 +170,7 @@ void BuildTitleScene(Node& root) {
   title.footer = frame.footer;
   title.bgm = {"Sounds/Bgm/bgm_title"};
 
-  Node& art = frame.main.AddChild("Art");
-  art.scale = frame.background.GetNode().scale;
-  AddPicture(art, title);
+  AddPicture(frame.main, title);
 
   // On a squat screen the controls shrink to keep their bottom row in view.
   Node& controls = frame.main.AddChild("Controls");

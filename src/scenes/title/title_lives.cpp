@@ -15,6 +15,7 @@ using engine::Vec3;
 constexpr int kMostFullSizeHearts = 7;
 constexpr float kColumnStep = 63, kRowStep = 57;
 constexpr float kSurplusGap = 44, kMiniSurplusGap = 30;
+constexpr float kMiniSurplusScale = 0.85f;
 constexpr int kHeartDepth = 10;
 /// From this many lives on, no video is offered.
 constexpr int kLifeLimit = 99;
@@ -90,6 +91,7 @@ void TitleController::CreatLife(int heartValue, int heartCase) {
   heartLabelSp->GetNode().position = anchor + Vec3{0, grid.RowStep() / 2 + heartLabelSp->height / 2, 0};
   heartTime->position = heartConnectSp->GetNode().position = anchor + grid.Timer();
   heartPlus->position = anchor + grid.Surplus();
+  heartPlus->scale = Vec3{grid.mini ? kMiniSurplusScale : 1};
   heartPanel->position.y = std::max(0.f, -grid.Timer().y - kTimerRoom);
   adMovieButton->SetActive(UserLifeData::instance().GetHasLifeNum() < kLifeLimit);
   ShowSurplus(heartValue - heartCase);

@@ -170,7 +170,7 @@ void TitleController::OnInputButtonErrorDirlogConfirm() {
 
 void TitleController::OnInputButtonErrorSupport() {
   const int code = Connecter().responseCode;
-  ui::OpenSupportMail(code == Request::SUCCESS ? "" : fmt::format("\nERROR:T-{0}\n", code));
+  ui::OpenSupportMail(code == Request::SUCCESS ? "" : fmt::format("\n\nERROR:T-{0}\n", code));
 }
 
 }  // namespace scenes
