@@ -76,7 +76,9 @@ class StartUp : public support::Journey {
   }
   std::vector<std::string> TakeGameRequests() {
     std::vector<std::string> paths = Take("request", "/index.php/");
-    std::erase(paths, "get_adnetwork");
+    std::erase_if(paths, [](const std::string& path) {
+      return path == "get_adnetwork" || path.starts_with("exec_ad_result");
+    });
     return paths;
   }
   std::vector<std::string> TakePackRequests() { return Take("request", "/AssetBundles/v_5_6/"); }
