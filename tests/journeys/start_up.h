@@ -46,7 +46,8 @@ class StartUp : public support::Journey {
     namespace exchange = server::ServerExchangeDataManager;
     for (const char* artId : {"reiho_02", "reiho_02", "monyo_05"}) Win(artId);
     for (int counter = 0; counter < 6; ++counter) {
-      Records().recordData().SetDicRecordParam(static_cast<data::KkRecordData::RecordParam>(counter), 10 + counter);
+      Records().recordData().SetDicRecordParam(
+          static_cast<data::KkRecordData::RecordParam>(counter), 10 + counter);
     }
     Records().recordData().AddDicRankNum(data::ArtRank::RANK_A);
     Records().recordData().AddDicWinningNum(data::AO_TAN);
@@ -70,7 +71,8 @@ class StartUp : public support::Journey {
   std::vector<std::string> Take(std::string_view kind, std::string_view prefix = "") {
     std::vector<std::string> names;
     for (const auto& event : game->TakeEvents()) {
-      if (event.kind == kind && event.name.starts_with(prefix)) names.push_back(event.name.substr(prefix.size()));
+      if (event.kind == kind && event.name.starts_with(prefix))
+        names.push_back(event.name.substr(prefix.size()));
     }
     return names;
   }

@@ -29,8 +29,8 @@ struct FanCard {
 
 /// Back to front, left and right in turn.
 constexpr FanCard kFan[] = {
-    {"card_1_1", {-165, -8}, 25}, {"card_12_1", {165, -8}, -25}, {"card_3_1", {-102, 16}, 15},
-    {"card_11_1", {102, 16}, -15}, {"card_2_1", {-35, 28}, 5},   {"card_8_1", {35, 28}, -5},
+    {"card_1_1", {-165, -8}, 25},  {"card_12_1", {165, -8}, -25}, {"card_3_1", {-102, 16}, 15},
+    {"card_11_1", {102, 16}, -15}, {"card_2_1", {-35, 28}, 5},    {"card_8_1", {35, 28}, -5},
 };
 
 /// Plays a clip from its start whenever its node is activated.
@@ -44,7 +44,8 @@ void Animate(Node& node, float length, std::function<void(float)> pose) {
 }
 
 void AddLogo(Node& parent) {
-  const Ref<Sprite> logo = AddSprite(parent, "Logo", {.atlas = "Title", .sprite = "logo", .at = {0, 244}});
+  const Ref<Sprite> logo =
+      AddSprite(parent, "Logo", {.atlas = "Title", .sprite = "logo", .at = {0, 244}});
   logo->type = Sprite::Type::Filled;
   Animate(logo->GetNode(), 1.1f, [logo](float time) {
     logo->fillAmount = Curve(time, {{0.15f, 0}, {0.75f, 1, Ease::InOut}});
@@ -56,7 +57,8 @@ void AddLogo(Node& parent) {
 /// The cards rise as one pack, which then opens.
 Sprite& AddFanCard(Node& fan, const FanCard& place, int depth) {
   constexpr float kScale = 0.85f, kPackY = 28, kRise = 70;
-  Sprite& card = AddSprite(fan, "Card", {.atlas = "Game", .sprite = place.sprite, .depth = depth + 1});
+  Sprite& card =
+      AddSprite(fan, "Card", {.atlas = "Game", .sprite = place.sprite, .depth = depth + 1});
   const Ref<Node> node = card.GetNode();
   node->scale = Vec3{kScale};
   const Ref<Sprite> shadow = AddSprite(

@@ -83,7 +83,8 @@ class TitleController final : public engine::SceneController,
   engine::Ref<toolkit::Sprite> heartTimeM1, heartTimeM2, heartTimeS1, heartTimeS2;
   engine::Ref<toolkit::Label> heartPlusLabel;
 
-  engine::Ref<engine::Node> gameButtons, bottomButtons, heartShortButton, adMovieButton, onlineButton;
+  engine::Ref<engine::Node> gameButtons, bottomButtons, heartShortButton, adMovieButton,
+      onlineButton;
   engine::Ref<toolkit::ImageButton> gameStartButton;
   engine::Ref<toolkit::Sprite> gameStartButtonMsgSp, helpButtonSp;
 

@@ -46,7 +46,8 @@ void NewsDialog::SetData(const data::ServerNewsData::Data& news) {
 }
 
 void NewsDialog::SetData(const data::ServerGiftData::Data& gift) {
-  SetData(data::ServerNewsData::Data{.m_id = gift.m_id, .m_date = gift.m_date, .m_body = gift.m_body});
+  SetData(
+      data::ServerNewsData::Data{.m_id = gift.m_id, .m_date = gift.m_date, .m_body = gift.m_body});
   spGift->SetEnabled(true);
 }
 

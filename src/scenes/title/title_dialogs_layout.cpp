@@ -15,7 +15,8 @@ struct Choice {
   std::string_view name, caption, message;
 };
 
-toolkit::ImageButton& AddChoice(const ui::Dialog& dialog, const Choice& choice, Vec2 at, Node& target) {
+toolkit::ImageButton& AddChoice(const ui::Dialog& dialog, const Choice& choice, Vec2 at,
+                                Node& target) {
   const bool declines = at == dialog.LeftButton();
   return ui::AddButton(dialog.node, choice.name,
                        {.look = declines ? ui::kSubButton : ui::kMainButton,
@@ -27,7 +28,8 @@ toolkit::ImageButton& AddChoice(const ui::Dialog& dialog, const Choice& choice, 
 }
 
 toolkit::Label& AddMessage(const ui::Dialog& dialog, std::string_view text) {
-  toolkit::Label& label = ui::AddBody(dialog.node, "Message", {.text = text, .at = dialog.body.Centre(), .fontSize = kMessageSize});
+  toolkit::Label& label = ui::AddBody(
+      dialog.node, "Message", {.text = text, .at = dialog.body.Centre(), .fontSize = kMessageSize});
   label.lineSpacing = 1.45f;
   return label;
 }
@@ -41,7 +43,8 @@ struct Prompt {
 };
 
 Node& AddPrompt(Node& root, Node& target, const Prompt& prompt) {
-  const ui::Dialog dialog = ui::AddDialog(root, prompt.name, {.heading = prompt.heading, .size = {560, 420}, .dim = prompt.dim});
+  const ui::Dialog dialog = ui::AddDialog(
+      root, prompt.name, {.heading = prompt.heading, .size = {560, 420}, .dim = prompt.dim});
   AddMessage(dialog, prompt.text);
   const bool alone = prompt.decline.name.empty();
   if (!alone) AddChoice(dialog, prompt.decline, dialog.LeftButton(), target);
@@ -51,38 +54,50 @@ Node& AddPrompt(Node& root, Node& target, const Prompt& prompt) {
 
 void AddPrompts(Node& root, TitleController& title) {
   Node& target = title.GetNode();
-  title.dialogDownload = AddPrompt(root, target,
-      {.name = "DialogDownload",
-       .heading = "追加データ",
-       .text = "新しい絵が手に入るようになります。\n追加データを\nダウンロードしますか？",
-       .decline = {"ButtonNo", "txt_atode", "OnButtonDialogDownloadNo"},
-       .accept = {"ButtonOk", "txt_ok", "OnButtonDialogDownloadOk"},
-       .dim = ui::kDimAlpha});
-  title.dialogOnline = AddPrompt(root, target,
+  title.dialogDownload =
+      AddPrompt(root, target,
+                {.name = "DialogDownload",
+                 .heading = "追加データ",
+                 .text = "新しい絵が手に入るようになります。\n追加データを\nダウンロードしますか？",
+                 .decline = {"ButtonNo", "txt_atode", "OnButtonDialogDownloadNo"},
+                 .accept = {"ButtonOk", "txt_ok", "OnButtonDialogDownloadOk"},
+                 .dim = ui::kDimAlpha});
+  title.dialogOnline = AddPrompt(
+      root, target,
       {.name = "DialogOnline",
        .heading = "オンライン対戦",
        .text = "オンライン版のアプリを開きますか？\nお持ちでない場合は\nストアのページを開きます。",
        .decline = {"ButtonNo", "txt_iie", "OnButtonDialogOnlineNo"},
        .accept = {"ButtonYes", "txt_hai", "OnButtonDialogOnlineYes"}});
-  title.dialogRanking = AddPrompt(root, target,
-      {.name = "DialogRanking",
-       .heading = "ランキング",
-       .text = "ランキングを見るには\nログインが必要です。",
-       .accept = {"ButtonConfirm", "txt_kakunin", "OnButtonDialogRankingConf"}});
-  title.dialogRankingNg = AddPrompt(root, target,
-      {.name = "DialogRankingNg",
-       .heading = "ランキング",
-       .text = "ランキングを\n表示できませんでした。",
-       .accept = {"ButtonConfirm", "txt_kakunin", "OnInputDialogRankingNgConf"}});
+  title.dialogRanking =
+      AddPrompt(root, target,
+                {.name = "DialogRanking",
+                 .heading = "ランキング",
+                 .text = "ランキングを見るには\nログインが必要です。",
+                 .accept = {"ButtonConfirm", "txt_kakunin", "OnButtonDialogRankingConf"}});
+  title.dialogRankingNg =
+      AddPrompt(root, target,
+                {.name = "DialogRankingNg",
+                 .heading = "ランキング",
+                 .text = "ランキングを\n表示できませんでした。",
+                 .accept = {"ButtonConfirm", "txt_kakunin", "OnInputDialogRankingNgConf"}});
 }
 
 TitleRankingLoginDialog& AddRankingLoginDialog(Node& root, Node& target) {
-  const ui::Dialog dialog = ui::AddDialog(root, "DialogRankingLogin", {.heading = "ランキング", .size = {560, 510}, .dim = 0});
+  const ui::Dialog dialog = ui::AddDialog(root, "DialogRankingLogin",
+                                          {.heading = "ランキング", .size = {560, 510}, .dim = 0});
   auto& login = dialog.node.Add<TitleRankingLoginDialog>();
   login.labelMsg = AddMessage(dialog, "");
-  login.buttonNo = AddChoice(dialog, {"ButtonNo", "txt_iie", "OnInputDialogGooglePlayLoginNo"}, dialog.LeftButton(), target).GetNode();
-  login.buttonYes = AddChoice(dialog, {"ButtonYes", "txt_hai", "OnInputDialogGooglePlayLoginYes"}, dialog.RightButton(), target).GetNode();
-  login.buttonConfirm = AddChoice(dialog, {"ButtonConfirm", "txt_kakunin", "OnInputDialogGooglePlayLoginNgConfirm"}, dialog.OnlyButton(), target).GetNode();
+  login.buttonNo = AddChoice(dialog, {"ButtonNo", "txt_iie", "OnInputDialogGooglePlayLoginNo"},
+                             dialog.LeftButton(), target)
+                       .GetNode();
+  login.buttonYes = AddChoice(dialog, {"ButtonYes", "txt_hai", "OnInputDialogGooglePlayLoginYes"},
+                              dialog.RightButton(), target)
+                        .GetNode();
+  login.buttonConfirm =
+      AddChoice(dialog, {"ButtonConfirm", "txt_kakunin", "OnInputDialogGooglePlayLoginNgConfirm"},
+                dialog.OnlyButton(), target)
+          .GetNode();
   return login;
 }
 
@@ -94,11 +109,18 @@ TitleAdMovieDialog& AddAdMovieDialog(Node& root) {
   movie.bgSp = dialog.plate;
   movie.label = ui::AddBody(node, "Message", {.pivot = Pivot::Top, .fontSize = 28});
   movie.label->lineSpacing = 1.36f;
-  movie.ruleSp = toolkit::AddSprite(node, "Rule", {.atlas = "UI", .sprite = "rule_crest", .at = {0, 238}, .depth = ui::kTextDepth});
-  movie.heartSp = toolkit::AddSprite(node, "Heart", {.atlas = "Title", .sprite = "life_3", .at = {0, -28}, .depth = ui::kTextDepth});
-  movie.cancelButton = AddChoice(dialog, {"ButtonCancel", "txt_cancel", "OnCancel"}, dialog.LeftButton(), node);
-  movie.viewButton = AddChoice(dialog, {"ButtonView", "txt_present", "OnConfirm"}, dialog.RightButton(), node);
-  movie.confirmButton = AddChoice(dialog, {"ButtonConfirm", "txt_kakunin", "OnCancel"}, dialog.OnlyButton(), node);
+  movie.ruleSp = toolkit::AddSprite(
+      node, "Rule",
+      {.atlas = "UI", .sprite = "rule_crest", .at = {0, 238}, .depth = ui::kTextDepth});
+  movie.heartSp = toolkit::AddSprite(
+      node, "Heart",
+      {.atlas = "Title", .sprite = "life_3", .at = {0, -28}, .depth = ui::kTextDepth});
+  movie.cancelButton =
+      AddChoice(dialog, {"ButtonCancel", "txt_cancel", "OnCancel"}, dialog.LeftButton(), node);
+  movie.viewButton =
+      AddChoice(dialog, {"ButtonView", "txt_present", "OnConfirm"}, dialog.RightButton(), node);
+  movie.confirmButton =
+      AddChoice(dialog, {"ButtonConfirm", "txt_kakunin", "OnCancel"}, dialog.OnlyButton(), node);
   // Lower than usual, to clear the plate's border.
   for (const auto& button : {movie.cancelButton, movie.viewButton, movie.confirmButton}) {
     button->GetNode().Get<toolkit::Sprite>()->height = 72;
@@ -109,8 +131,11 @@ TitleAdMovieDialog& AddAdMovieDialog(Node& root) {
 toolkit::ScrollBar& AddScrollBar(Node& parent, Vec2 at, float height) {
   Node& node = parent.AddChild("ScrollBar", {at, 0});
   auto& bar = node.Add<toolkit::ScrollBar>();
-  bar.track = toolkit::AddSprite(node, "Track", {.atlas = "UI", .sprite = "bar01", .size = {8, height}, .depth = ui::kTextDepth});
-  bar.thumb = toolkit::AddSprite(node, "Thumb", {.atlas = "UI", .sprite = "bar02", .depth = ui::kTextDepth + 1});
+  bar.track = toolkit::AddSprite(
+      node, "Track",
+      {.atlas = "UI", .sprite = "bar01", .size = {8, height}, .depth = ui::kTextDepth});
+  bar.thumb = toolkit::AddSprite(node, "Thumb",
+                                 {.atlas = "UI", .sprite = "bar02", .depth = ui::kTextDepth + 1});
   return bar;
 }
 
@@ -120,18 +145,35 @@ NewsDialog& AddNewsDialog(Node& root) {
   Node& node = dialog.node;
   auto& news = node.Add<NewsDialog>();
   news.spBg = dialog.plate;
-  toolkit::Sprite& plaque = toolkit::AddSprite(node, "Plaque", {.atlas = "UI", .sprite = "plaque", .at = {0, 344}, .size = {300, 76}, .depth = ui::kPlateDepth + 1});
+  toolkit::Sprite& plaque = toolkit::AddSprite(node, "Plaque",
+                                               {.atlas = "UI",
+                                                .sprite = "plaque",
+                                                .at = {0, 344},
+                                                .size = {300, 76},
+                                                .depth = ui::kPlateDepth + 1});
   ui::AddHeading(plaque.GetNode(), "Heading", {.text = "お知らせ"});
-  news.labelTitle = ui::AddHeading(node, "Title", {.at = kTitleAt, .size = {510, 76}, .fontSize = 32});
-  news.spGift = toolkit::AddSprite(node, "Gift", {.atlas = "UI", .sprite = "icon_present_off", .at = kTitleAt, .depth = ui::kTextDepth});
-  toolkit::AddSprite(node, "Inset", {.atlas = "UI", .sprite = "panel", .at = kWindowAt, .size = kWindow + kPadding, .depth = ui::kPlateDepth + 1});
+  news.labelTitle =
+      ui::AddHeading(node, "Title", {.at = kTitleAt, .size = {510, 76}, .fontSize = 32});
+  news.spGift = toolkit::AddSprite(
+      node, "Gift",
+      {.atlas = "UI", .sprite = "icon_present_off", .at = kTitleAt, .depth = ui::kTextDepth});
+  toolkit::AddSprite(node, "Inset",
+                     {.atlas = "UI",
+                      .sprite = "panel",
+                      .at = kWindowAt,
+                      .size = kWindow + kPadding,
+                      .depth = ui::kPlateDepth + 1});
 
   news.scrollPanel = toolkit::AddPanel(node, "Scroll", ui::kDialogPanel + 1, kWindowAt, kWindow);
   Node& scroll = news.scrollPanel->GetNode();
   news.scrollView = scroll.Add<toolkit::ScrollView>();
-  news.scrollView->verticalScrollBar = AddScrollBar(node, kWindowAt + Vec2{kWindow.x / 2 + 11, 0}, kWindow.y);
+  news.scrollView->verticalScrollBar =
+      AddScrollBar(node, kWindowAt + Vec2{kWindow.x / 2 + 11, 0}, kWindow.y);
   news.labelText = ui::AddBody(scroll, "Text",
-      {.at = {-kWindow.x / 2, kWindow.y / 2}, .size = {kWindow.x, 0}, .pivot = Pivot::TopLeft, .fontSize = kMessageSize});
+                               {.at = {-kWindow.x / 2, kWindow.y / 2},
+                                .size = {kWindow.x, 0},
+                                .pivot = Pivot::TopLeft,
+                                .fontSize = kMessageSize});
   news.labelText->lineSpacing = 1.5f;
   news.m_colliderText = news.labelText->FitCollider();
   news.labelText->GetNode().Add<toolkit::DragScroll>();

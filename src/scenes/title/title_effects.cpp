@@ -37,7 +37,8 @@ engine::Routine TitleController::FlashAnimation() {
     if (!lensFlare) co_return;
     if (lensFlareFlg) {
       lensFlare->LightOn(kFirstBrightness, kPeakBrightness, kRiseTime, 0);
-      lensFlare->onFinish += [light = lensFlare] { light->LightOff(kPeakBrightness, 0, kFallTime, kPeakTime); };
+      lensFlare->onFinish +=
+          [light = lensFlare] { light->LightOff(kPeakBrightness, 0, kFallTime, kPeakTime); };
     }
     // Moved by hand: a tween would stand still while the flare is hidden.
     for (float time = 0; time < kSweepTime; time += engine::kFrameTime) {

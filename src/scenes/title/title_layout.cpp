@@ -22,7 +22,8 @@ constexpr int kFlarePanel = 10, kFadePanel = 50;
 
 Sprite& AddArt(Node& parent, std::string_view name, std::string_view sprite, Vec2 at = Vec2{0},
                int depth = ui::kTextDepth) {
-  return toolkit::AddSprite(parent, name, {.atlas = "Title", .sprite = sprite, .at = at, .depth = depth});
+  return toolkit::AddSprite(parent, name,
+                            {.atlas = "Title", .sprite = sprite, .at = at, .depth = depth});
 }
 
 /// A round icon over its caption, which is the child "Msg" and takes touches too.
@@ -50,7 +51,10 @@ void AddPicture(Node& art, TitleController& title) {
   title.titleInAnime = AddTitleInAnime(art);
   title.logoC = AddFadingGroup(art, "LogoC");
   ui::AddHeading(*title.logoC, "Genre",
-                 {.text = "花札こいこい", .at = {0, 364}, .fontSize = 24, .color = ui::kLacquer.WithAlpha(0.8f)});
+                 {.text = "花札こいこい",
+                  .at = {0, 364},
+                  .fontSize = 24,
+                  .color = ui::kLacquer.WithAlpha(0.8f)});
 
   // The flare moves in units of half the screen's height, here across the logo.
   Node& light = toolkit::AddPanel(art, "Light", kFlarePanel, {0, 230}).GetNode();
@@ -80,8 +84,9 @@ void AddLives(Node& controls, TitleController& title) {
 
   title.heartPlus = panel.AddChild("HeartPlus", {}, false);
   ui::AddHeading(*title.heartPlus, "Sign", {.text = "+", .at = {-2, 0}, .fontSize = 24});
-  title.heartPlusLabel = ui::AddHeading(
-      *title.heartPlus, "Count", {.at = {6, 0}, .size = {34, 32}, .pivot = Pivot::Left, .fontSize = 32});
+  title.heartPlusLabel =
+      ui::AddHeading(*title.heartPlus, "Count",
+                     {.at = {6, 0}, .size = {34, 32}, .pivot = Pivot::Left, .fontSize = 32});
 }
 
 void AddGlow(Node& button) {
@@ -112,26 +117,33 @@ void AddGameButtons(Node& controls, TitleController& title) {
                                           .message = "OnButtonHeartShort",
                                           .target = title.GetNode()})
                                .GetNode();
-  title.adMovieButton = AddRoundButton(group, "AdMovieButton", "movie", {-kSideButtonX, kSideButtonY}, "OnInputPresentButton", title);
+  title.adMovieButton =
+      AddRoundButton(group, "AdMovieButton", "movie", {-kSideButtonX, kSideButtonY},
+                     "OnInputPresentButton", title);
   AddGlow(*title.adMovieButton);
-  title.onlineButton = AddRoundButton(group, "OnlineButton", "online", {kSideButtonX, kSideButtonY}, "OnInputOnlineButton", title);
+  title.onlineButton = AddRoundButton(group, "OnlineButton", "online", {kSideButtonX, kSideButtonY},
+                                      "OnInputOnlineButton", title);
 }
 
 void AddBottomButtons(Node& controls, TitleController& title) {
   Node& group = AddFadingGroup(controls, "BottomButtons");
   title.bottomButtons = group;
   AddRoundButton(group, "RecordButton", "record", {-228, kBottomRowY}, "OnButtonRule", title);
-  AddRoundButton(group, "CollectionButton", "collection", {-76, kBottomRowY}, "OnButtonCollection", title);
-  Node& help = AddRoundButton(group, "HelpButton", "ranking", {76, kBottomRowY}, "OnButtonHelp", title);
+  AddRoundButton(group, "CollectionButton", "collection", {-76, kBottomRowY}, "OnButtonCollection",
+                 title);
+  Node& help =
+      AddRoundButton(group, "HelpButton", "ranking", {76, kBottomRowY}, "OnButtonHelp", title);
   title.helpButtonSp = help.Find("Msg")->Get<Sprite>();
   AddRoundButton(group, "OptionButton", "option", {228, kBottomRowY}, "OnButtonOption", title);
   title.label_Version = ui::AddBody(
-      group, "Version", {.at = {308, -551}, .pivot = Pivot::Right, .fontSize = 20, .color = ui::kFadedPaper});
+      group, "Version",
+      {.at = {308, -551}, .pivot = Pivot::Right, .fontSize = 20, .color = ui::kFadedPaper});
 }
 
 void AddDebugAids(Node& controls, TitleController& title) {
   Node& panel = toolkit::AddPanel(controls, "Debug", kFlarePanel).GetNode();
-  title.debugLabel = ui::AddBody(panel, "DebugLabel", {.at = {-308, 462}, .pivot = Pivot::TopLeft, .fontSize = 20});
+  title.debugLabel = ui::AddBody(panel, "DebugLabel",
+                                 {.at = {-308, 462}, .pivot = Pivot::TopLeft, .fontSize = 20});
   title.debug_ButtonReview = ui::AddButton(panel, "DebugReview",
                                            {.text = "レビュー",
                                             .at = {-236, -108},
@@ -146,7 +158,8 @@ void AddVeils(Node& root, TitleController& title) {
   constexpr float kLiftTime = 0.45f;
   Node& panel = toolkit::AddPanel(root, "FadePanel", kFadePanel).GetNode();
   title.titleAnimeBg =
-      toolkit::AddSprite(panel, "TitleAnimeBg", {.atlas = "UI", .sprite = "fade", .size = {1, 1}, .color = ui::kLacquer})
+      toolkit::AddSprite(panel, "TitleAnimeBg",
+                         {.atlas = "UI", .sprite = "fade", .size = {1, 1}, .color = ui::kLacquer})
           .GetNode();
   title.titleAnimeBg->Get<Sprite>()->type = Sprite::Type::Simple;
   title.titleAnimeBg->scale = {kDesignSize, 1};
@@ -161,7 +174,8 @@ void AddVeils(Node& root, TitleController& title) {
 }  // namespace
 
 void BuildTitleScene(Node& root) {
-  const ui::SceneFrame frame = ui::AddSceneFrame(root, {.atlas = "Title", .background = "backdrop"});
+  const ui::SceneFrame frame =
+      ui::AddSceneFrame(root, {.atlas = "Title", .background = "backdrop"});
   Node& node = root.AddChild("TitleController");
   node.Add<app::BackKey>();
   auto& title = node.Add<TitleController>();

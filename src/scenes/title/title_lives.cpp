@@ -88,7 +88,8 @@ void TitleController::CreatLife(int heartValue, int heartCase) {
   }
 
   const Vec3 anchor = hearts->position;
-  heartLabelSp->GetNode().position = anchor + Vec3{0, grid.RowStep() / 2 + heartLabelSp->height / 2, 0};
+  heartLabelSp->GetNode().position =
+      anchor + Vec3{0, grid.RowStep() / 2 + heartLabelSp->height / 2, 0};
   heartTime->position = heartConnectSp->GetNode().position = anchor + grid.Timer();
   heartPlus->position = anchor + grid.Surplus();
   heartPlus->scale = Vec3{grid.mini ? kMiniSurplusScale : 1};
@@ -130,7 +131,8 @@ void TitleController::ShowStartButton(int lives) {
 
 void TitleController::ShowTimer() {
   UserLifeData& life = UserLifeData::instance();
-  const int left = std::max(0, ServerData::instance().life_healtime - life.GetLifeRecorverSeconds());
+  const int left =
+      std::max(0, ServerData::instance().life_healtime - life.GetLifeRecorverSeconds());
   heartTime->SetActive(life.GetHasLifeNum() < life.GetHasLifeCase());
   // There is no place for hours.
   const int minutes = left / 60 % 60, seconds = left % 60;

@@ -32,7 +32,8 @@ Routine TitleController::ViewSystemInfo() {
   const bool updateRecord = Exchange::IsUpdateRecord();
   const bool updateHestory = Exchange::IsUpdateHistory();
   const ServerNewsData& news = ServerNewsData::instanse();
-  const bool hasMessage = news.HasNews() || news.HasWarning() || ServerGiftData::instanse().HasGift();
+  const bool hasMessage =
+      news.HasNews() || news.HasWarning() || ServerGiftData::instanse().HasGift();
   if (!hasMessage && !Exchange::IsUpdate()) co_return;
 
   LensFlareOff();
@@ -107,17 +108,19 @@ Routine TitleController::ViewGift() {
   }
   loadingObj->SetActive(true);
   co_await Connecter().Send(Request::GIFT_RECEIVE,
-                {{"giftid", "all"},
-                 {"record", Exchange::CreateSendDataRecord().ToString()},
-                 {"collection", Exchange::CreateSendDataCollection().ToString()}});
+                            {{"giftid", "all"},
+                             {"record", Exchange::CreateSendDataRecord().ToString()},
+                             {"collection", Exchange::CreateSendDataCollection().ToString()}});
   ServerGiftData::instanse().ClearData();
   RenewLifeDisp();
   loadingObj->SetActive(false);
 }
 
-Routine TitleController::UploadProgress(bool updateCollection, bool updateRecord, bool updateHestory) {
+Routine TitleController::UploadProgress(bool updateCollection, bool updateRecord,
+                                        bool updateHestory) {
   server::Form fields;
-  if (updateCollection) fields.emplace_back("collection", Exchange::CreateSendDataCollection().ToString());
+  if (updateCollection)
+    fields.emplace_back("collection", Exchange::CreateSendDataCollection().ToString());
   if (updateRecord) fields.emplace_back("record", Exchange::CreateSendDataRecord().ToString());
   if (updateHestory) fields.emplace_back("history", Exchange::CreateSendDataHistory().ToString());
   co_await Connecter().Send(Request::SAVE_DATA, std::move(fields));

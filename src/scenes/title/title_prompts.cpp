@@ -71,7 +71,8 @@ void TitleController::OnInputDialogGooglePlayLoginYes() {
 
 Routine TitleController::SignIn() {
   co_await KkRankingManager::instance().Authenticate();
-  if (!KkRankingManager::instance().Authenticated()) co_return dialogRankingLogin->SetUpLoginNgConfirm();
+  if (!KkRankingManager::instance().Authenticated())
+    co_return dialogRankingLogin->SetUpLoginNgConfirm();
   CloseAndUndim(dialogRankingLogin->GetNode());
   KkRankingManager::instance().ShowRanking();
 }
@@ -110,11 +111,14 @@ bool TitleController::IsReviewDue() const {
   KkDataManager& records = KkDataManager::instance();
   return (triggers.IsEnabled(ServerTriggerData::REVIEW_PREV) ||
           triggers.IsEnabled(ServerTriggerData::REVIEW)) &&
-         records.recordData().GetDicRecordParamValue(data::KkRecordData::PLAY_NUM) >= kPlaysBeforeReview &&
+         records.recordData().GetDicRecordParamValue(data::KkRecordData::PLAY_NUM) >=
+             kPlaysBeforeReview &&
          !BootController::firstLaunchFlg() && records.commonData().CheckReview();
 }
 
-bool TitleController::IsSurveyOpen() const { return shopController && shopController->openDialogFlg; }
+bool TitleController::IsSurveyOpen() const {
+  return shopController && shopController->openDialogFlg;
+}
 
 Routine TitleController::OpenReviewDialog() {
   ShowFade();
@@ -159,7 +163,8 @@ void TitleController::OnInputDialogExitBack() {
 void TitleController::ConnectError() {
   using ui::ErrorDialog;
   const ErrorDialog::ErrorType type = server::ErrorTypeOf(Connecter().responseCode);
-  errorDialogWait = type != ErrorDialog::ERROR_BAN_ACCOUNT && type != ErrorDialog::ERROR_MAINTENANCE;
+  errorDialogWait =
+      type != ErrorDialog::ERROR_BAN_ACCOUNT && type != ErrorDialog::ERROR_MAINTENANCE;
   dialogError->View(errorDialogWait ? ErrorDialog::ERROR_CONNECT : type);
 }
 
