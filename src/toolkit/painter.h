@@ -1,8 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics.h"
 
 namespace toolkit {
+
+/// Four pixel rows, from the top: what is drawn fades in between the first two, and out between the
+/// last two.
+struct SoftEdges {
+  float OpacityAt(float y) const;
+
+  float top, solidTop, solidBottom, bottom;
+};
 
 /// Turns one widget's rectangles into quads of the frame.
 class Painter {
@@ -22,6 +32,8 @@ class Painter {
   engine::Vec2 Snap(engine::Vec2 point) const;
 
   engine::Transform toPixels;
+  /// They leave a turned widget as it is.
+  std::optional<SoftEdges> softEdges;
 
  private:
   engine::DrawList& list;

@@ -11,6 +11,7 @@ constexpr float kOverscrollFollow = 0.35f;
 constexpr float kSpringBack = 0.2f;
 constexpr float kRestSpeed = 0.2f;
 constexpr int kShortestThumb = 48;
+constexpr float kSoftEdge = 28;
 
 }  // namespace
 
@@ -37,10 +38,16 @@ void ScrollView::Move(float distance) {
     panel->clip->min.y -= distance;
     panel->clip->max.y -= distance;
   }
-  UpdateBar();
+  ShowPosition();
 }
 
-void ScrollView::UpdateBar() {
+void ScrollView::ShowPosition() {
+  if (Panel* panel = GetNode().Get<Panel>()) {
+    const Extent extent = Measure();
+    const float softest = std::min({kSoftEdge, extent.range, extent.window / 2});
+    panel->softTop = std::clamp(extent.above, 0.f, softest);
+    panel->softBottom = std::clamp(extent.range - extent.above, 0.f, softest);
+  }
   if (verticalScrollBar) verticalScrollBar->Show(*this);
 }
 

@@ -8,7 +8,7 @@ class ScrollBar;
 
 /// Scrolls the widgets below its node up and down through the clip rectangle of the node's `Panel`,
 /// with momentum. It moves its own node and shifts the clip the other way, so place the node
-/// before the first scroll. Content that fits stays at the top.
+/// before the first scroll. Content that fits stays at the top. An edge that hides content is soft.
 class ScrollView final : public engine::Component {
  public:
   /// Brings the top of the content to the top of the window.
@@ -36,12 +36,12 @@ class ScrollView final : public engine::Component {
     float above, range, window;
   };
 
-  void WhenStarted() override { UpdateBar(); }
+  void WhenStarted() override { ShowPosition(); }
   void WhenDisabled() override;
   void AfterStep() override;
   Extent Measure() const;
   void Move(float distance);
-  void UpdateBar();
+  void ShowPosition();
 
   bool held = false;
   bool settled = true;

@@ -56,6 +56,15 @@ Rect OnWholePixels(const Rect& r) {
   return {{std::round(r.min.x), std::round(r.min.y)}, {std::round(r.max.x), std::round(r.max.y)}};
 }
 
+SoftEdges SoftEdgesOf(const Panel& panel, const engine::Transform& rootToPixels) {
+  const engine::Transform toPixels = rootToPixels * panel.GetNode().ToWorld();
+  const Rect& clip = *panel.clip;
+  const Rect outer = toPixels.Bounds(clip);
+  const Rect inner = toPixels.Bounds(
+      {{clip.min.x, clip.min.y + panel.softBottom}, {clip.max.x, clip.max.y - panel.softTop}});
+  return {outer.min.y, inner.min.y, inner.max.y, outer.max.y};
+}
+
 }  // namespace
 
 void Install() {
@@ -73,7 +82,10 @@ Surroundings SurroundingsOf(const engine::Node& node) {
   while (panel) {
     const engine::Node& holder = panel->GetNode();
     around.alpha *= panel->alpha;
-    if (panel->clip) around.clip = around.clip.Cut(holder.ToWorld().Bounds(*panel->clip));
+    if (panel->clip) {
+      around.clip = around.clip.Cut(holder.ToWorld().Bounds(*panel->clip));
+      if (!around.softPanel && panel->softTop + panel->softBottom > 0) around.softPanel = panel;
+    }
     panel = holder.Parent() ? Panel::Of(*holder.Parent()) : nullptr;
   }
   return around;
@@ -96,6 +108,7 @@ void BuildDrawList(engine::DrawList& list) {
     if (around.clip.Size().x <= 0 || around.clip.Size().y <= 0) continue;
     Painter painter(list, toPixels * toWorld, OnWholePixels(toPixels.Bounds(around.clip)),
                     around.alpha);
+    if (around.softPanel) painter.softEdges = SoftEdgesOf(*around.softPanel, toPixels);
     widget->Paint(painter);
   }
 }

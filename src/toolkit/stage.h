@@ -23,6 +23,8 @@ struct Surroundings {
   float alpha = 1;
   /// In root units.
   Rect clip;
+  /// The nearest one with a soft edge, or null.
+  const Panel* softPanel = nullptr;
 };
 Surroundings SurroundingsOf(const engine::Node& node);
 

@@ -66,6 +66,8 @@ class Panel final : public engine::Listed<Panel> {
   float alpha = 1;
   /// In the node's space. What lies outside is neither drawn nor touched.
   std::optional<Rect> clip;
+  /// Over this distance the widgets fade out towards the clip's top and bottom edge.
+  float softTop = 0, softBottom = 0;
 };
 
 /// Moves the colour of the first widget on or below a node linearly to another.

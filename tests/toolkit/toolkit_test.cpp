@@ -136,6 +136,29 @@ TEST_F(Toolkit, ScrollsWithMomentumAndComesToRestWithinItsContent) {
   EXPECT_THAT(clicks, ElementsAre("0", "8"));
 }
 
+TEST_F(Toolkit, FadesAListOnlyTowardsTheEdgesThatHideSomething) {
+  engine::Node& list = AddPanel(root, "list", 1, {0, 0}, {100, 300}).GetNode();
+  auto& view = list.Add<ScrollView>();
+  AddSprite(list, "sheet", {.atlas = "Game", .sprite = "card_1_1", .size = {100, 900}});
+  // The opacity at each height where the sheet is cut, from the top of the window to its bottom.
+  const auto profileAt = [&](float progress) {
+    view.SetProgress(progress);
+    engine::DrawList drawn;
+    BuildDrawList(drawn);
+    std::map<int, int, std::greater<>> profile;
+    for (const engine::Vertex& vertex : drawn.begin()->vertices) {
+      const int y = std::lround(568 - vertex.position.y);
+      if (std::abs(y) <= 150) profile[y] = vertex.a;
+    }
+    return profile;
+  };
+  using testing::Pair;
+  EXPECT_THAT(profileAt(0), ElementsAre(Pair(150, 255), Pair(-122, 255), Pair(-150, 0)));
+  EXPECT_THAT(profileAt(0.5f),
+              ElementsAre(Pair(150, 0), Pair(122, 255), Pair(-122, 255), Pair(-150, 0)));
+  EXPECT_THAT(profileAt(1), ElementsAre(Pair(150, 0), Pair(122, 255), Pair(-150, 255)));
+}
+
 TEST_F(Toolkit, DrawsAShrunkenCardFromAHalvedCopyAndBatchesWhatDoesNotOverlap) {
   for (const float x : {-200.f, 200.f}) {
     AddSprite(root, "card", {.atlas = "Game", .sprite = "card_1_1", .at = {x, 0}}).GetNode().scale =
