@@ -35,6 +35,8 @@ constexpr Key kKeys[] = {
     {"inherit_url", &Settings::inheritUrl},
     {"help_url", &Settings::helpUrl},
     {"download_page_url", &Settings::downloadPageUrl},
+    {"development_game_server_url", &Settings::developmentGameServerUrl},
+    {"development_server_url", &Settings::developmentServerUrl},
     {"line_url", &Settings::lineUrl},
     {"twitter_url", &Settings::twitterUrl},
     {"online_app_id", &Settings::onlineAppId},

@@ -36,6 +36,10 @@ struct Settings {
   std::string helpUrl;
   /// The page that a shared streak links to; empty for the environment's own.
   std::string downloadPageUrl;
+  /// Outside production, each of these that is set replaces the addresses above: the first for the
+  /// game server, the second for every service and page (the game server too, without the first).
+  std::string developmentGameServerUrl;
+  std::string developmentServerUrl;
   /// The two services on which a streak is shared.
   std::string lineUrl = "https://line.me";
   std::string twitterUrl = "https://twitter.com";

@@ -14,33 +14,52 @@ namespace {
 
 using engine::Settings;
 
-std::string FolderUrl(const std::string& own, std::string_view path) {
-  const std::string url = Settings().ServiceUrl(own, path);
-  return url.ends_with('/') ? url : url + '/';
+bool IsProduction() { return BuildConst::APP_ENV() == BuildConst::PRODUCTION; }
+bool UsesDevelopmentHost() { return !IsProduction() && !Settings().developmentServerUrl.empty(); }
+
+std::string Address(const std::string& own, std::string_view path) {
+  return UsesDevelopmentHost() ? SERVER_DEVELOPMENT().append(path)
+                               : Settings().ServiceUrl(own, path);
 }
+
+std::string AsFolder(const std::string& url) { return url.ends_with('/') ? url : url + '/'; }
 
 }  // namespace
 
-std::string CONNECT_URL_BASE() { return FolderUrl(Settings().gameServerUrl, "/"); }
-std::string ASSET_BUNDLE_1ST() { return FolderUrl(Settings().packsUrl, "/AssetBundles/v_5_6/"); }
-std::string SERVER_TIME() { return Settings().ServiceUrl(Settings().clockUrl, "/get_date.php"); }
-std::string INHERIT() {
-  return Settings().ServiceUrl(Settings().inheritUrl, "/koikard_inherit.php");
+std::string SERVER_PRODUCTION() { return Settings().ServiceUrl({}, ""); }
+
+std::string SERVER_DEVELOPMENT() {
+  std::string host = Settings().ServiceUrl(Settings().developmentServerUrl, "");
+  if (host.ends_with('/')) host.pop_back();
+  return host;
 }
-std::string BOOT() { return Settings().ServiceUrl({}, "/koikard.php"); }
-std::string BOOT_XML() { return Settings().ServiceUrl({}, "/koikard.xml"); }
+
+std::string CONNECT_URL_BASE() {
+  const std::string& development = Settings().developmentGameServerUrl;
+  if (!IsProduction() && !development.empty()) return AsFolder(development);
+  return AsFolder(Address(Settings().gameServerUrl, "/"));
+}
+
+std::string ASSET_BUNDLE_1ST() {
+  return AsFolder(Address(Settings().packsUrl, "/AssetBundles/v_5_6/"));
+}
+std::string SERVER_TIME() { return Address(Settings().clockUrl, "/get_date.php"); }
+std::string INHERIT() { return Address(Settings().inheritUrl, "/koikard_inherit.php"); }
+std::string BOOT() { return Address({}, "/koikard.php"); }
+std::string BOOT_XML() { return Address({}, "/koikard.xml"); }
 
 std::string HELP_PAGE() {
+  if (UsesDevelopmentHost()) return SERVER_DEVELOPMENT() + "/help/help.html";
   if (!Settings().helpUrl.empty()) return Settings().helpUrl;
   return "file://" + base::ReplaceAll(base::UrlEscape(base::AssetFolder()), "%2F", "/") +
          "/help.html";
 }
 
 std::string DL_PAGE() {
+  if (UsesDevelopmentHost()) return SERVER_DEVELOPMENT() + "/help/download.html";
   if (!Settings().downloadPageUrl.empty()) return Settings().downloadPageUrl;
-  return BuildConst::APP_ENV() == BuildConst::PRODUCTION
-             ? "https://example.com/download.html"
-             : "https://dev.example.com/help/download.html";
+  return IsProduction() ? "https://example.com/download.html"
+                        : "https://dev.example.com/help/download.html";
 }
 
 std::string REVIEW() { return Settings().storeUrl + Settings().storeId; }

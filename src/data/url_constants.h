@@ -3,8 +3,13 @@
 #include <string>
 #include <string_view>
 
-/// The address of everything that the game talks to or links to, as the settings give it.
+/// The address of everything that the game talks to or links to, as the settings give it for
+/// the environment: staging shares the addresses of development.
 namespace data::UrlConstants {
+
+/// The host of the web scripts in either environment, without a closing slash.
+std::string SERVER_PRODUCTION();
+std::string SERVER_DEVELOPMENT();
 
 /// The game server, with a closing slash.
 std::string CONNECT_URL_BASE();

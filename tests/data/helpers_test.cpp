@@ -33,6 +33,33 @@ TEST_F(Helpers, AddressesFollowTheSharedServerUnlessSetApart) {
   EXPECT_EQ(BuildConst::CORVANEAD_CODE(), "koikard");
 }
 
+TEST_F(Helpers, OnlyProductionPassesOverTheDevelopmentHosts) {
+  using namespace UrlConstants;
+  const auto addressesIn = [this](const char* environment) {
+    settings = base::ParseSettings(fmt::format(R"(environment = '{}'
+        server_url = 'https://web'
+        game_server_url = 'https://game'
+        packs_url = 'https://res/p'
+        help_url = 'https://help/help.html'
+        development_game_server_url = 'https://dev-game'
+        development_server_url = 'https://dev/')",
+                                               environment),
+                                   "");
+    Relaunch();
+    return std::vector{CONNECT_URL_BASE(), ASSET_BUNDLE_2ND(), SERVER_TIME(), BOOT_XML(),
+                       HELP_PAGE()};
+  };
+  EXPECT_THAT(addressesIn("production"),
+              testing::ElementsAre("https://game/", "https://res/p/", "https://web/get_date.php",
+                                   "https://web/koikard.xml", "https://help/help.html"));
+  EXPECT_THAT(addressesIn("staging"),
+              testing::ElementsAre("https://dev-game/", "https://dev/AssetBundles/v_5_6/",
+                                   "https://dev/get_date.php", "https://dev/koikard.xml",
+                                   "https://dev/help/help.html"));
+  EXPECT_EQ(addressesIn("development"), addressesIn("staging"));
+  EXPECT_EQ(SERVER_PRODUCTION(), "https://web");
+}
+
 TEST_F(Helpers, TextsNameTheDeviceAndTheMonths) {
   game->runtime.Provide<engine::Host>(std::make_shared<support::FakeHost>());
   game->runtime.Provide<device::NativeUtility>(
@@ -82,6 +109,8 @@ TEST(Cipher, MatchesKnownValuesAndUndoesItself) {
   const Rijndael256::Block zeros = Rijndael256{{}}.Encrypt({});
   EXPECT_EQ(base::ToHex(std::string{zeros.begin(), zeros.end()}),
             "c6227e7740b7e53b5cb77865278eab0726f62366d9aabad908936123a1fc8af3");
+  EXPECT_EQ(Cipher::hash_md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(Cipher::hash_sha1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
   EXPECT_EQ(Cipher::hash_crc("123456789"), "cbf43926");
   EXPECT_EQ(Cipher::EscapeUriString("a b+/=%"), "a%20b+/=%25");
 
