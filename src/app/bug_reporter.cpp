@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/settings.h"
+#include "base/stack_trace.h"
 #include "device/plugin_utility.h"
 #include "device/util_lib.h"
 #include "engine/machine.h"
@@ -34,8 +35,10 @@ std::string Report(std::string_view error) {
 void BugReporter::WhenCreated() { engine::BecomeInstance(*this); }
 
 void BugReporter::WhenEnabled() {
-  // The log keeps no stack traces.
-  listener.emplace([this](base::LogLevel type, std::string_view text) { HandleLog(text, "", type); });
+  // An exception is logged where it is caught, so its trace ends there.
+  listener.emplace([this](base::LogLevel type, std::string_view text) {
+    if (Wants(type)) HandleLog(text, base::StackTrace(), type);
+  });
 }
 
 void BugReporter::WhenStarted() {
@@ -45,7 +48,7 @@ void BugReporter::WhenStarted() {
 
 void BugReporter::HandleLog(std::string_view logString, std::string_view stackTrace,
                             base::LogLevel type) {
-  if (type < base::LogLevel::Error || !logBuffer.empty()) return;
+  if (!Wants(type)) return;
   logBuffer = fmt::format("{}:{}\n{}", type == base::LogLevel::Error ? "Error" : "Exception",
                           logString, stackTrace);
 }
@@ -53,7 +56,7 @@ void BugReporter::HandleLog(std::string_view logString, std::string_view stackTr
 void BugReporter::SendBugReport() const {
   if (logBuffer.empty()) return;
   const engine::DeviceInfo device = engine::Provided<engine::Host>().Device();
-  device::UtilLib::MailTo(engine::Settings().bugReportAddress, sendSubject,
+  device::UtilLib::MailTo(sendAddress(), sendSubject,
                           fmt::format("{}\n{} {}\n{}", kMailIntroduction, device.model,
                                       device.graphicsDevice, logBuffer));
 }
@@ -63,6 +66,7 @@ void BugReporter::ClearBugReport() {
   Save("");
 }
 
+std::string BugReporter::sendAddress() { return engine::Settings().bugReportAddress; }
 std::string BugReporter::savePath() { return engine::DataFolder() + "/bugReport.txt"; }
 std::string BugReporter::Load() { return base::ReadFile(savePath()).value_or(""); }
 void BugReporter::Save(std::string_view text) { base::WriteFile(savePath(), text); }

@@ -19,6 +19,7 @@ class BugReporter final : public engine::Component {
   /// Empties the buffer and the file.
   void ClearBugReport();
 
+  static std::string sendAddress();
   static std::string savePath();
   static std::string Load();
   static void Save(std::string_view text);
@@ -27,6 +28,9 @@ class BugReporter final : public engine::Component {
   std::string logBuffer;
 
  private:
+  bool Wants(base::LogLevel type) const {
+    return type >= base::LogLevel::Error && logBuffer.empty();
+  }
   void WhenCreated() override;
   void WhenEnabled() override;
   void WhenStarted() override;

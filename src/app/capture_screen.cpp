@@ -32,8 +32,10 @@ engine::Until Within(float seconds, std::function<bool()> condition) {
 
 std::string DefaultFileName() {
   const auto now = data::ServerData::instance().Now().Split();
-  return fmt::format("SS_{:04}-{:02}-{:02}-{:02}-{:02}-{:02}.png", now.year, now.month, now.day,
-                     now.hour, now.minute, now.second);
+  return "SS_" +
+         fmt::format(CaptureScreen::FILE_NAME_DATETIME_FORMAT, now.year, now.month, now.day,
+                     now.hour, now.minute, now.second) +
+         ".png";
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ class CaptureScreen final : public engine::Component {
  public:
   enum Result : int { INIT, SUCCESS, FAILD_COMMON, FAILD_PERMISSION, FAILD_SCAN_ANDROID };
 
+  /// Year, month, day, hour, minute and second.
+  static constexpr char FILE_NAME_DATETIME_FORMAT[] = "{:04}-{:02}-{:02}-{:02}-{:02}-{:02}";
+
   static CaptureScreen& instance();
   static std::string SavePath();
 

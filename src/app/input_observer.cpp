@@ -12,11 +12,6 @@ constexpr auto kTotal = data::KkGeneralData::BUG_CHECK_INPUT_CNT;
 
 data::KkGeneralData& General() { return data::KkDataManager::instance().generalData(); }
 
-void SaveTotal(int total) {
-  General().SetInt(kTotal, total);
-  General().OnSave();
-}
-
 }  // namespace
 
 InputObserver& InputObserver::instance() { return engine::Service<InputObserver>("InputObserver"); }
@@ -27,12 +22,15 @@ void InputObserver::SetSaveSpan(float seconds) {
 
 void InputObserver::ClearCnt(bool withSaveCnt) {
   cnt = 0;
-  if (withSaveCnt) SaveTotal(0);
+  if (!withSaveCnt) return;
+  General().SetInt(kTotal, 0);
+  General().OnSave();
 }
 
 void InputObserver::EachStep() {
   if (cnt > 0 && engine::Now() > prevSaveTime + saveSpan) {
-    SaveTotal(General().GetInt(kTotal) + std::exchange(cnt, 0));
+    General().AddInt(kTotal, std::exchange(cnt, 0));
+    General().OnSave();
     prevSaveTime = engine::Now();
   }
   if (engine::Input::Current().WasFingerReleased() &&

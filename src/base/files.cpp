@@ -57,7 +57,7 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
   fs::create_directories(fs::path(path).parent_path(), reportedByTheWrite);
   const std::string draft = path + ".new";
   if (WriteDurably(draft, bytes) && rename(draft.c_str(), path.c_str()) == 0) return true;
-  LogError("cannot write {}: {}", path, std::strerror(errno));
+  LogWarning("cannot write {}: {}", path, std::strerror(errno));
   unlink(draft.c_str());
   return false;
 }

@@ -9,7 +9,7 @@ namespace base {
 /// None when the file is absent or unreadable.
 std::optional<std::string> ReadFile(const std::string& path);
 /// Writes beside the file and renames, so that a crash leaves the old contents or the new.
-/// Creates missing folders. A failure is logged.
+/// Creates missing folders. A failure is logged as a warning.
 bool WriteFile(const std::string& path, std::string_view bytes);
 bool FileExists(const std::string& path);
 /// Removes a file, or a folder with all in it; one that is absent is no error.

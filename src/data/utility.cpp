@@ -1,13 +1,10 @@
 #include "data/utility.h"
 
-#include <cxxabi.h>
 #include <fmt/core.h>
-
-#include <cstdlib>
-#include <memory>
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/stack_trace.h"
 #include "device/plugin_utility.h"
 #include "engine/collider.h"
 #include "engine/machine.h"
@@ -61,9 +58,7 @@ Node& InstantiatePrefab(const engine::Template& prefab, Node& parent, engine::Ve
 }
 
 std::string ClassName(const std::type_info& type) {
-  const std::unique_ptr<char, decltype(&std::free)> readable{
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free};
-  const std::string name = readable ? readable.get() : type.name();
+  const std::string name = base::Demangle(type.name());
   return name.substr(name.rfind(':') + 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/bug_reporter.h"
 #include "app/capture_screen.h"
+#include "base/text.h"
+#include "engine/node.h"
 #include "support/bare_runtime.h"
 #include "support/temp_folder.h"
 
@@ -23,7 +25,17 @@ TEST(BugReport, KeepsTheFirstErrorUntilItIsCleared) {
     base::LogError("first");
     base::LogError("second");
     game.Step();
-    EXPECT_EQ(game.preferences->Get("BugReporte"), report);
+    const std::string stored = game.preferences->Get("BugReporte");
+    ASSERT_THAT(stored, testing::StartsWith(report));
+    EXPECT_THAT(stored.substr(report.size()), testing::ContainsRegex("^(.+\\+0x[0-9a-f]+.*\n){3}"));
+    EXPECT_THAT(stored, testing::Not(testing::HasSubstr("second")));
+
+    MyBugReporterManager::instance().GetNode().Get<BugReporter>()->SendBugReport();
+    ASSERT_THAT(game.host->urls, testing::SizeIs(1));
+    EXPECT_THAT(
+        base::UrlUnescape(game.host->urls[0]),
+        testing::AllOf(testing::StartsWith("mailto:bugs@example.com?subject=[コルカNAVELO]"),
+                       testing::HasSubstr("=\nModel Graphics\nError:first\n")));
   }
   support::BareRuntime game({}, {{"BugReporte", report}}, 1, folder.Path());
   auto& manager = MyBugReporterManager::instance();
@@ -36,7 +48,7 @@ TEST(BugReport, KeepsTheFirstErrorUntilItIsCleared) {
   EXPECT_TRUE(game.preferences->flushed.empty());
   base::Log(base::LogLevel::Exception, "fourth");
   game.Step();
-  EXPECT_THAT(manager.GetLog(), testing::EndsWith("\nException:fourth\n"));
+  EXPECT_THAT(manager.GetLog(), testing::HasSubstr("\nException:fourth\n"));
 }
 
 TEST(CaptureScreen, AlwaysEndsAndSucceedsOnlyWithThePictureInTheGallery) {
@@ -65,6 +77,9 @@ TEST(CaptureScreen, AlwaysEndsAndSucceedsOnlyWithThePictureInTheGallery) {
     game.host->screen = "fresh";
     base::WriteFile(CaptureScreen::SavePath() + kName, "stale");
     each.arrange(game);
+    const base::LogListener noFault([](base::LogLevel level, std::string_view line) {
+      EXPECT_LT(level, base::LogLevel::Error) << line;
+    });
     CaptureScreen::instance().TakeCaptureScreen("", true);
     EXPECT_EQ(CaptureScreen::instance().result, CaptureScreen::INIT);
     game.Step(6 * engine::kStepsPerSecond);

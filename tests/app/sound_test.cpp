@@ -49,6 +49,11 @@ TEST_F(SoundTest, ACallDuringAFadeDecidesWhatPlaysInTheEnd) {
       {"change, stop", change, stop, {}, {}},
       {"stop, change", stop, change, kGame, {"bgm_game"}},
       {"stop, same tune", stop, [this] { sound.PlayBGM(kTitle, 1); }, {}, {}},
+      {"mute, same tune",
+       [this] { sound.MuteBGM(0.1f); },
+       [this] { sound.PlayBGM(kTitle, 1); },
+       kTitle,
+       {}},
       {"off, change", [this] { sound.SetPlayFlgBgm(false, {}); }, change, {}, {}},
   };
   for (const auto& each : cases) {
