@@ -42,7 +42,9 @@ std::string ClassName(const std::type_info& type);
 /// A new child, named after the component that it carries.
 template <class T>
 T& CreateObject(engine::Node& parent, bool activeFlg = true) {
-  return parent.AddChild(ClassName(typeid(T)), engine::Vec3{0}, activeFlg).Add<T>();
+  engine::Node& node = CreateGameObject(parent, ClassName(typeid(T)));
+  node.SetActive(activeFlg);
+  return node.Add<T>();
 }
 
 /// Of the colliders under a pixel, the node with the least local z; null when there is none.

@@ -1,88 +1,89 @@
 #include "ui/common_zorv_button.h"
+#include "data/utility.h"
 
 namespace ui {
 namespace {
 
 /// By `ImageIndex`.
 constexpr std::string_view IMAGE_RES_NAME_MAP[] = {
-    "txt_agari",  // AGARI
-    "txt_cancel",  // CANCEL
-    "buttun_txt_kousin",  // KOUSIN
-    "txt_dasu",  // DASU
-    "txt_gamestart",  // GAME_START
-    "txt_hai",  // HAI
-    "txt_iie",  // IIE
-    "txt_jikkou",  // JIKKOU
-    "txt_kakunin",  // KAKUNIN
-    "txt_koikoi",  // KOIKOI
-    "txt_modoru",  // MODORU
-    "title_buttun_modoru",  // MODORU2
-    "buttun_txt_susumu",  // SUSUMU
-    "txt_tugihe",  // TUGIHE
-    "txt_off",  // OFF
-    "txt_on",  // ON
-    "txt_ok",  // OK
-    "txt_migi",  // MIGI
-    "txt_hidari",  // HIDARI
-    "buttun_txt_ari",  // ARI
-    "buttun_txt_nasi",  // NASHI
-    "txt_syuryou",  // SYURYOU
-    "buttun_txt_kensaku",  // KENSAKU
-    "buttun_txt_kettei",  // KETTEI
-    "txt_kounyu",  // KOUNYU
-    "buttun_txt_menu",  // MENU
-    "buttun_txt_syoutai",  // SYOUTAI
-    "title_buttun_kongetu",  // KONGETU
-    "title_buttun_sengetu",  // SENGETU
-    "title_buttun_tuusan",  // TUUSAN
-    "buttun_txt_konkai",  // KONKAI
-    "buttun_txt_zenkai",  // ZENKAI
-    "buttun_txt_zenzenkai",  // ZENZENKAI
-    "buttun_txt_sakusei",  // SAKUSEI
-    "buttun_txt_room",  // HEYAWO_TUKURU
-    "buttun_txt_taisyutu",  // TAISYUTU
-    "buttun_txt_taisitu",  // TAISITU
-    "buttun_txt_ok",  // JYUNBI_OK
-    "buttun_txt_asobu",  // ASOBU
-    "buttun_txt_asobanai",  // ASOBANAI
-    "buttun_txt_syounin",  // SYOUNIN
-    "buttun_txt_sinsei",  // SINSEI
-    "buttun_txt_block",  // BLOCK
-    "buttun_txt_hryuu",  // HORYU
-    "buttun_txt_zensentaku",  // ZENSENTAKU
-    "buttun_txt_kaijyo",  // KAIJYO
-    "buttun_txt_zenkaijyo",  // ZENKAIJYO
-    "buttun_txt_blockkaijyo",  // BLOCK_KAIJYO
-    "buttun_txt_tomodatikaijyo",  // TOMODATI_KAIJYO
-    "buttun_txt_torikesi",  // TORIKESHI
-    "buttun_txt_sakujyo",  // SAKUJYO
-    "buttun_txt_sanka",  // SANKA
-    "buttun_txt_NGsettei",  // NG_SETTEI
-    "buttun_txt_NGkaijyo",  // NG_KAIJYO
-    "buttun_txt_tefudakoukai",  // TEFUDA_KOUKAI
-    "buttun_txt_hikoukai",  // TEFUDA_HIKOUKAI
-    "buttun_txt_otoiawase",  // OTOIAWASE
-    "buttun_txt_saisen",  // SAISEN
-    "buttun_txt_help",  // HELP
-    "buttun_txt_dougasityou",  // DOUGA_SICHOU
-    "title_buttun_syousai",  // SYOUSAI
-    "buttun_txt_settei",  // SETTEI
-    "buttun_txt_syokika",  // SYOKIKA
-    "buttun_txt_rule",  // RULE
-    "buttun_txt_jyouhou",  // JYOUHOU
+    "txt_agari",                   // AGARI
+    "txt_cancel",                  // CANCEL
+    "buttun_txt_kousin",           // KOUSIN
+    "txt_dasu",                    // DASU
+    "txt_gamestart",               // GAME_START
+    "txt_hai",                     // HAI
+    "txt_iie",                     // IIE
+    "txt_jikkou",                  // JIKKOU
+    "txt_kakunin",                 // KAKUNIN
+    "txt_koikoi",                  // KOIKOI
+    "txt_modoru",                  // MODORU
+    "title_buttun_modoru",         // MODORU2
+    "buttun_txt_susumu",           // SUSUMU
+    "txt_tugihe",                  // TUGIHE
+    "txt_off",                     // OFF
+    "txt_on",                      // ON
+    "txt_ok",                      // OK
+    "txt_migi",                    // MIGI
+    "txt_hidari",                  // HIDARI
+    "buttun_txt_ari",              // ARI
+    "buttun_txt_nasi",             // NASHI
+    "txt_syuryou",                 // SYURYOU
+    "buttun_txt_kensaku",          // KENSAKU
+    "buttun_txt_kettei",           // KETTEI
+    "txt_kounyu",                  // KOUNYU
+    "buttun_txt_menu",             // MENU
+    "buttun_txt_syoutai",          // SYOUTAI
+    "title_buttun_kongetu",        // KONGETU
+    "title_buttun_sengetu",        // SENGETU
+    "title_buttun_tuusan",         // TUUSAN
+    "buttun_txt_konkai",           // KONKAI
+    "buttun_txt_zenkai",           // ZENKAI
+    "buttun_txt_zenzenkai",        // ZENZENKAI
+    "buttun_txt_sakusei",          // SAKUSEI
+    "buttun_txt_room",             // HEYAWO_TUKURU
+    "buttun_txt_taisyutu",         // TAISYUTU
+    "buttun_txt_taisitu",          // TAISITU
+    "buttun_txt_ok",               // JYUNBI_OK
+    "buttun_txt_asobu",            // ASOBU
+    "buttun_txt_asobanai",         // ASOBANAI
+    "buttun_txt_syounin",          // SYOUNIN
+    "buttun_txt_sinsei",           // SINSEI
+    "buttun_txt_block",            // BLOCK
+    "buttun_txt_hryuu",            // HORYU
+    "buttun_txt_zensentaku",       // ZENSENTAKU
+    "buttun_txt_kaijyo",           // KAIJYO
+    "buttun_txt_zenkaijyo",        // ZENKAIJYO
+    "buttun_txt_blockkaijyo",      // BLOCK_KAIJYO
+    "buttun_txt_tomodatikaijyo",   // TOMODATI_KAIJYO
+    "buttun_txt_torikesi",         // TORIKESHI
+    "buttun_txt_sakujyo",          // SAKUJYO
+    "buttun_txt_sanka",            // SANKA
+    "buttun_txt_NGsettei",         // NG_SETTEI
+    "buttun_txt_NGkaijyo",         // NG_KAIJYO
+    "buttun_txt_tefudakoukai",     // TEFUDA_KOUKAI
+    "buttun_txt_hikoukai",         // TEFUDA_HIKOUKAI
+    "buttun_txt_otoiawase",        // OTOIAWASE
+    "buttun_txt_saisen",           // SAISEN
+    "buttun_txt_help",             // HELP
+    "buttun_txt_dougasityou",      // DOUGA_SICHOU
+    "title_buttun_syousai",        // SYOUSAI
+    "buttun_txt_settei",           // SETTEI
+    "buttun_txt_syokika",          // SYOKIKA
+    "buttun_txt_rule",             // RULE
+    "buttun_txt_jyouhou",          // JYOUHOU
     "buttun_txt_hikituginituite",  // HIKITUGI_NI_TUITE
-    "buttun_txt_hikitugi",  // HIKITUGI
-    "buttun_txt_codekakunin",  // CODE_KAKUNIN
-    "buttun_txt_codenyuryoku",  // CODE_NYURYOKU
-    "txt_kakanai",  // KAKANAI
-    "txt_atode",  // ATODE
-    "txt_review",  // KAKU
-    "buttun_txt_omosiroi",  // OMOSIROI
-    "buttun_txt_madaatode",  // MADA_ATO
-    "buttun_txt_uketoru",  // UKETORU
-    "title_buttun_3month",  // ROUND_3
-    "title_buttun_6month",  // ROUND_6
-    "title_buttun_12month",  // ROUND_12
+    "buttun_txt_hikitugi",         // HIKITUGI
+    "buttun_txt_codekakunin",      // CODE_KAKUNIN
+    "buttun_txt_codenyuryoku",     // CODE_NYURYOKU
+    "txt_kakanai",                 // KAKANAI
+    "txt_atode",                   // ATODE
+    "txt_review",                  // KAKU
+    "buttun_txt_omosiroi",         // OMOSIROI
+    "buttun_txt_madaatode",        // MADA_ATO
+    "buttun_txt_uketoru",          // UKETORU
+    "title_buttun_3month",         // ROUND_3
+    "title_buttun_6month",         // ROUND_6
+    "title_buttun_12month",        // ROUND_12
 };
 static_assert(std::size(IMAGE_RES_NAME_MAP) == CommonZorvButton::ROUND_12 + 1);
 
@@ -107,7 +108,7 @@ class CommonZorvButton::LookReset final : public engine::Component {
 };
 
 CommonZorvButton& CommonZorvButton::CreateObject(engine::Node& parentObj, bool activeFlg) {
-  return parentObj.AddChild("CommonZorvButton", {}, activeFlg).Add<CommonZorvButton>();
+  return data::Utility::CreateObject<CommonZorvButton>(parentObj, activeFlg);
 }
 
 void CommonZorvButton::Init() {

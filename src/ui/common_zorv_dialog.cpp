@@ -1,13 +1,15 @@
 #include "ui/common_zorv_dialog.h"
 
 #include "base/log.h"
+#include "data/utility.h"
 #include "engine/screen.h"
 
 namespace ui {
 namespace {
 
 auto* Find(const auto& items, std::string_view key) {
-  const auto found = std::ranges::find(items, key, [](const auto& entry) -> std::string_view { return entry.first; });
+  const auto found = std::ranges::find(
+      items, key, [](const auto& entry) -> std::string_view { return entry.first; });
   return found == items.end() ? nullptr : found->second.Get();
 }
 
@@ -45,7 +47,7 @@ void CommonZorvDialog::ForEachItem(Action action) const {
 }
 
 CommonZorvDialog& CommonZorvDialog::CreateObject(engine::Node& parentObj, bool activeFlg) {
-  return parentObj.AddChild("CommonZorvDialog", {}, activeFlg).Add<CommonZorvDialog>();
+  return data::Utility::CreateObject<CommonZorvDialog>(parentObj, activeFlg);
 }
 
 void CommonZorvDialog::Init(bool createDefaultLabelFlg, float limit) {
@@ -78,11 +80,17 @@ void CommonZorvDialog::AddButton(std::string_view key, CommonZorvButton& button)
   Register(dicButton, key, button, "AddButton");
 }
 
-CommonZorvSprite* CommonZorvDialog::GetSprite(std::string_view key) const { return Find(dicSp, key); }
+CommonZorvSprite* CommonZorvDialog::GetSprite(std::string_view key) const {
+  return Find(dicSp, key);
+}
 
-CommonZorvLabel* CommonZorvDialog::GetLabel(std::string_view key) const { return Find(dicLabel, key); }
+CommonZorvLabel* CommonZorvDialog::GetLabel(std::string_view key) const {
+  return Find(dicLabel, key);
+}
 
-CommonZorvButton* CommonZorvDialog::GetButton(std::string_view key) const { return Find(dicButton, key); }
+CommonZorvButton* CommonZorvDialog::GetButton(std::string_view key) const {
+  return Find(dicButton, key);
+}
 
 void CommonZorvDialog::SetSize(int width, int height, bool withHitSizeFlg) {
   bgSp->SetImageSize(width, height);

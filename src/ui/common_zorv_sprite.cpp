@@ -1,13 +1,14 @@
 #include "ui/common_zorv_sprite.h"
 
 #include "base/log.h"
+#include "data/utility.h"
 #include "tween/my_tween.h"
 #include "ui/koikard_util.h"
 
 namespace ui {
 
 CommonZorvSprite& CommonZorvSprite::CreateObject(engine::Node& parentObj, bool activeFlg) {
-  return parentObj.AddChild("CommonZorvSprite", {}, activeFlg).Add<CommonZorvSprite>();
+  return data::Utility::CreateObject<CommonZorvSprite>(parentObj, activeFlg);
 }
 
 void CommonZorvSprite::Init(engine::AtlasPtr newAtlas, std::string_view spName) {

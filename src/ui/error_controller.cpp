@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "data/flash_data.h"
-
 namespace ui {
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/flash_data.h"
 #include "ui/error_dialog.h"
 
 namespace ui {
@@ -9,7 +10,7 @@ class ErrorController final : public ErrorView {
  public:
   enum ErrorType : int { ERROR_CONNECT, ERROR_SET_TIME };
   /// The type to show, handed over in `KkFlashData`.
-  static constexpr char KVS_KEY[] = "KVS_KEY_ERROR_CONTROLLER";
+  static constexpr auto& KVS_KEY = data::KkFlashData::KVS_KEY_ERROR_CONTROLLER;
 
   ErrorController();
 

@@ -1,40 +1,46 @@
 #include "ui/error_dialog.h"
 
+#include <array>
+
 #include "data/constants.h"
 #include "device/util_lib.h"
 
 namespace ui {
 namespace {
 
-struct Entry {
-  const char *mainText, *subText, *caption, *message;
-};
+using Texts = std::array<const char*, ErrorDialog::ERROR_INHERID_USER + 1>;
 
 constexpr char kQuit[] = "OnInputButtonErrorDirlogQuit";
 
-/// By `ErrorType`.
-constexpr Entry kEntries[] = {
-    {"通信エラーが発生しました", "電波状況の良い状態で\n再度実行してください", "txt_syuryou",
-     kQuit},
-    {"通信エラーが発生しました", "追加データをダウンロード\nできませんでした", "txt_kakunin",
-     "OnInputButtonErrorDirlogConfirm"},
-    {"アプリケーションが\n最新ではありません", "最新版に更新後\n再起動してください", "txt_kakunin",
-     "OnInputButtonErrorDirlogUpdate"},
-    {"現在メンテナンス中です", "申し訳ございませんが\nしばらくお待ちください", "txt_syuryou",
-     kQuit},
-    {"アカウントが停止されました",
-     "不正行為が発覚したため\nアカウントを停止いたしました\n\n"
-     "もし身に覚えがない場合は\nお手数ですがお問い合わせより\nご連絡ください",
-     "txt_syuryou", kQuit},
-    {"このデータは他の端末に\n引き継がれました", "引き継ぎをした端末での\nご利用をお願いいたします",
-     "txt_syuryou", kQuit},
+// By `ErrorType`.
+constexpr Texts MAIN_LABEL_TEXTS = {
+    "通信エラーが発生しました",
+    "通信エラーが発生しました",
+    "アプリケーションが\n最新ではありません",
+    "現在メンテナンス中です",
+    "アカウントが停止されました",
+    "このデータは他の端末に\n引き継がれました",
 };
+constexpr Texts SUB_LABEL_TEXTS = {
+    "電波状況の良い状態で\n再度実行してください",
+    "追加データをダウンロード\nできませんでした",
+    "最新版に更新後\n再起動してください",
+    "申し訳ございませんが\nしばらくお待ちください",
+    ("不正行為が発覚したため\nアカウントを停止いたしました\n\n"
+     "もし身に覚えがない場合は\nお手数ですがお問い合わせより\nご連絡ください"),
+    "引き継ぎをした端末での\nご利用をお願いいたします",
+};
+constexpr Texts BUTTON_IMG_NAMES = {"txt_syuryou", "txt_kakunin", "txt_kakunin",
+                                    "txt_syuryou", "txt_syuryou", "txt_syuryou"};
+constexpr Texts BUTTON_FUNC_NAMES = {
+    kQuit, "OnInputButtonErrorDirlogConfirm", "OnInputButtonErrorDirlogUpdate", kQuit, kQuit,
+    kQuit};
 
 /// The layout measures a button by its collider, so a taller one lifts it clear of the border.
 constexpr float kButtonTouchHeight = 104;
 
-Entry EntryOf(ErrorDialog::ErrorType type) {
-  return type >= 0 && type < std::ssize(kEntries) ? kEntries[type] : Entry{"", "", "", ""};
+std::string Lookup(const Texts& texts, ErrorDialog::ErrorType type) {
+  return type >= 0 && type < std::ssize(texts) ? texts[type] : "";
 }
 
 float TextHeight(const toolkit::Label& label) {
@@ -97,10 +103,18 @@ void ErrorDialog::View(ErrorType type) {
   bg->height = static_cast<int>(std::nearbyint(height));
 }
 
-std::string ErrorDialog::GetMainLabelText(ErrorType type) const { return EntryOf(type).mainText; }
-std::string ErrorDialog::GetSubLabelText(ErrorType type) const { return EntryOf(type).subText; }
-std::string ErrorDialog::GetButtonImgName(ErrorType type) const { return EntryOf(type).caption; }
-std::string ErrorDialog::GetButtonFuncName(ErrorType type) const { return EntryOf(type).message; }
+std::string ErrorDialog::GetMainLabelText(ErrorType type) const {
+  return Lookup(MAIN_LABEL_TEXTS, type);
+}
+std::string ErrorDialog::GetSubLabelText(ErrorType type) const {
+  return Lookup(SUB_LABEL_TEXTS, type);
+}
+std::string ErrorDialog::GetButtonImgName(ErrorType type) const {
+  return Lookup(BUTTON_IMG_NAMES, type);
+}
+std::string ErrorDialog::GetButtonFuncName(ErrorType type) const {
+  return Lookup(BUTTON_FUNC_NAMES, type);
+}
 
 void OpenSupportMail(std::string_view postscript) {
   namespace KkConstants = data::KkConstants;

@@ -1,6 +1,7 @@
 #include "ui/scroll_list.h"
 
 #include "data/constants.h"
+#include "data/utility.h"
 #include "toolkit/build.h"
 #include "ui/koikard_util.h"
 
@@ -22,7 +23,7 @@ CommonZorvSprite& AddSliced(engine::Node& parent, std::string_view atlas, std::s
 }  // namespace
 
 ScrollBar& ScrollBar::CreateObject(engine::Node& parent, bool activeFlg) {
-  return parent.AddChild("ScrollBar", {}, activeFlg).Add<ScrollBar>();
+  return data::Utility::CreateObject<ScrollBar>(parent, activeFlg);
 }
 
 void ScrollBar::Init() {

@@ -1,5 +1,6 @@
 #include "ui/theme.h"
 
+#include "data/utility.h"
 #include "engine/screen.h"
 
 namespace ui {
@@ -53,8 +54,9 @@ class ButtonTrim final : public toolkit::TouchHandler {
 };
 
 template <class Bar>
-Bar& AddBar(Node& parent, std::string_view name, int y) {
-  Bar& bar = parent.AddChild(name, {0, y, 0}).Add<Bar>();
+Bar& AddBar(Node& parent, int y) {
+  Bar& bar = data::Utility::CreateObject<Bar>(parent);
+  bar.GetNode().position.y = y;
   bar.Init();
   bar.SetDepth(kFrameBarDepth);
   return bar;
@@ -104,8 +106,8 @@ SceneFrame AddSceneFrame(Node& root, const FrameOptions& options) {
       {.atlas = options.atlas, .sprite = options.background, .depth = kBackgroundDepth});
   // A squat screen is wider than the picture.
   background.GetNode().scale *= std::max(1.f, RootSize().x / background.Box().Size().x);
-  return {main, background, AddBar<Header>(main, "Header", UIMyAnchor::GetTopAnchorY()),
-          AddBar<Footer>(main, "Footer", UIMyAnchor::GetBottomAnchorY())};
+  return {main, background, AddBar<Header>(main, UIMyAnchor::GetTopAnchorY()),
+          AddBar<Footer>(main, UIMyAnchor::GetBottomAnchorY())};
 }
 
 Label& AddHeading(Node& parent, std::string_view name, const TextOptions& options) {

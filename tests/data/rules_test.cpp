@@ -196,6 +196,19 @@ TEST_F(Lives, RegenerateByTheClockAndAreJournalled) {
             "SET_VARIABLE_CASE_7 2/28, ");
 }
 
+TEST_F(Lives, TakeAnEventsPitchOnlyWhileItsWindowIsOpen) {
+  KkHeartData& hearts = Records().heartData();
+  const base::DateTime now = game->clock->utc + base::kJapanOffset;
+  hearts.SetRecoveryTimeMinute(10, TimeLimitChecker{.open = now, .close = now});
+  hearts.SetRecoveryTimeMinute(1, TimeLimitChecker{.close = now - 1s});
+  hearts.SetRecoveryTimeMinute(2, std::nullopt);
+  hearts.DebugSubHeartValue(9);
+  EXPECT_TRUE(hearts.IsEmpty());
+  Wait(29min);
+  hearts.UpdateTime();
+  EXPECT_EQ(hearts.heartValue, 2);
+}
+
 TEST_F(Lives, OfTheServerAdvanceByItsClock) {
   ServerData::instance().ReadResponceSystem(Json{R"({"date":"2030-01-01 12:00:00"})"});
   const std::tuple<const char*, int, int> kCases[] = {{"2030-01-01 11:43:20", 2, 1000},
@@ -260,6 +273,23 @@ TEST_F(Replies, ReplaceMessagesInPlace) {
   EXPECT_THROW(ServerGiftData::instanse().ReadResponse(Json{R"([{"id":1}])"}), base::FormatError);
 }
 
+TEST_F(Replies, ChangeOnlyTheServerValuesThatTheyCarry) {
+  ServerData& server = ServerData::instance();
+  server.ReadResponceSystem(Json{R"({"date":"2030-01-01 23:30:00","token":"t","update_app":1})"});
+  EXPECT_TRUE(server.forceVerUp);
+  server.ReadResponceSystem(Json{R"({"date":"2030-01-01 23:30:00","vup_app":0,"update_app":1})"});
+  EXPECT_FALSE(server.forceVerUp);
+  EXPECT_EQ(server.token, "t");
+  Wait(1h);
+  EXPECT_EQ(server.Today().ToString(), "2030-01-02 00:00:00");
+
+  server.ReadResponceMaintenance(Json{R"({"type":2,"body":"a\nb"})"});
+  server.ReadResponceMaintenance(Json{R"({"end":"2030-01-03"})"});
+  EXPECT_EQ(server.maintenanceType, ServerData::EMERGENCY);
+  EXPECT_EQ(server.maintenanceBody, "a\nb");
+  EXPECT_EQ(server.maintenanceEnd, base::DateTime::Parse("2030-01-03"));
+}
+
 TEST_F(Replies, SetSwitchesAndSteerTheReviewRequest) {
   ServerSwitchData::instance().ReadResponse(Json{R"({"YELL":"1","PN_ONLINE":"on"})"});
   EXPECT_TRUE(ServerSwitchData::instance().IsSwitchOn(ServerSwitchData::YELL));
@@ -276,6 +306,17 @@ TEST_F(Replies, SetSwitchesAndSteerTheReviewRequest) {
   EXPECT_FALSE(common.CheckReview());
   Wait(1s);
   EXPECT_TRUE(common.CheckReview());
+}
+
+using GiftList = DataTest;
+
+TEST_F(GiftList, IsStoredUntilItIsTaken) {
+  Records().cillectionGiftData().AddList("g1");
+  Relaunch();
+  EXPECT_THAT(Records().cillectionGiftData().GetList(), ElementsAre("g1"));
+  Records().cillectionGiftData().GetGift();
+  Relaunch();
+  EXPECT_TRUE(Records().cillectionGiftData().GetList().empty());
 }
 
 using PlayJournal = DataTest;
