@@ -1,6 +1,7 @@
 #include "table/collection_detial_dialog.h"
 
 #include "table/screen_parts.h"
+#include "ui/scroll_list.h"
 #include "ui/theme.h"
 
 namespace table {
@@ -10,21 +11,6 @@ using engine::Node;
 
 constexpr engine::Rect kWindow = CollectionDetialDialog::DETAIL_INIT_CLIP_CENTER;
 constexpr float kTextWidth = 520;
-
-toolkit::ScrollBar& AddScrollBar(Node& parent) {
-  const auto addPart = [&parent](std::string_view sprite, int depth) -> toolkit::Sprite& {
-    return toolkit::AddSprite(parent, sprite,
-                              {.atlas = "UI",
-                               .sprite = sprite,
-                               .at = {278, kWindow.Centre().y},
-                               .size = {8, kWindow.Size().y},
-                               .depth = depth});
-  };
-  auto& bar = parent.Add<toolkit::ScrollBar>();
-  bar.track = addPart("bar01", ui::kTextDepth);
-  bar.thumb = addPart("bar02", ui::kTextDepth + 1);
-  return bar;
-}
 
 }  // namespace
 
@@ -54,7 +40,7 @@ CollectionDetialDialog& AddCollectionDetialDialog(Node& parent, float y, Node& r
   Node& body = frame.node.AddChild("Body", {0, frame.body.Centre().y - middle, 0});
   auto& dialog = frame.node.Add<CollectionDetialDialog>();
   dialog.taitleLabel = frame.heading;
-  dialog.scrollBar = AddScrollBar(body);
+  dialog.scrollBar = ui::AddScrollBar(body, {278, kWindow.Centre().y}, kWindow.Size().y);
   Node& window = body.AddChild("DragPanel", CollectionDetialDialog::PANEL_POS);
   window.Add<toolkit::Panel>(depth + 1).clip = kWindow;
   dialog.detailDragPanel = window.Add<toolkit::ScrollView>();

@@ -4,6 +4,7 @@
 #include "data/utility.h"
 #include "toolkit/build.h"
 #include "ui/koikard_util.h"
+#include "ui/theme.h"
 
 namespace ui {
 namespace {
@@ -51,6 +52,15 @@ void ScrollBar::Show(float time) {
 
 void ScrollBar::Hide(float time) {
   for (const auto& part : {spBg, spFg}) part->Fade(0, time);
+}
+
+toolkit::ScrollBar& AddScrollBar(engine::Node& parent, engine::Vec2 at, float height) {
+  ScrollBar& bar = ScrollBar::CreateObject(parent);
+  bar.Init();
+  bar.GetNode().position = {at, 0};
+  bar.SetHeight(static_cast<int>(height));
+  bar.SetDepth(kTextDepth);
+  return *bar.scrollbar;
 }
 
 void BaseScrollContainer::Init(toolkit::ScrollView* scrollView) {

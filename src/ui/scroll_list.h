@@ -25,6 +25,9 @@ class ScrollBar final : public engine::Component {
   engine::Ref<CommonZorvSprite> spBg, spFg;
 };
 
+/// A bar for a view that a layout builds itself: hand it to the view's `verticalScrollBar`.
+toolkit::ScrollBar& AddScrollBar(engine::Node& parent, engine::Vec2 at, float height);
+
 /// One row of a list. A derived row gives its own widgets their depths in the matching steps.
 class BaseScrollContainer : public engine::Component {
  public:

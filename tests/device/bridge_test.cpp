@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/digest.h"
+#include "base/log.h"
 #include "device/plugin_utility.h"
 #include "device/util_lib.h"
 #include "support/bare_runtime.h"
@@ -35,6 +36,17 @@ TEST(PluginUtility, AlwaysHasAVersion) {
   EXPECT_EQ(PluginUtility::BundleVersion(), "1.2.3");
   game.phone->version = "";
   EXPECT_EQ(PluginUtility::BundleVersion(), "0.0.0");
+}
+
+TEST(PluginUtility, HearsThePlugInsAnswerInALaterStep) {
+  support::BareRuntime game;
+  std::vector<std::string> lines;
+  const base::LogListener listener(
+      [&](base::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  PluginUtility::instance().OpenDatePicker(2026, 3, 5);
+  EXPECT_THAT(lines, testing::IsEmpty());
+  game.Step();
+  EXPECT_THAT(lines, testing::ElementsAre("2026-03-05"));
 }
 
 TEST(UtilLib, MailEscapesAllButTheAddress) {

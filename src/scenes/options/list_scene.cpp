@@ -4,6 +4,7 @@
 #include "data/constants.h"
 #include "engine/screen.h"
 #include "toolkit/scroll_view.h"
+#include "ui/scroll_list.h"
 
 namespace scenes {
 namespace {
@@ -17,7 +18,7 @@ constexpr float kRowPitch = 92;
 constexpr float kHeadingFromTop = 148, kListFromTop = 200;
 constexpr float kExitsFromFoot = 58, kListFromFoot = 117;
 constexpr float kListPadding = 8;
-constexpr float kScrollBarX = 309, kScrollBarTouchWidth = 28;
+constexpr float kScrollBarX = 309;
 constexpr int kListPanel = 1, kFrontPanel = 2;
 
 engine::Rect ListWindow() {
@@ -34,27 +35,18 @@ void AddSurround(Node& main, Node& front, std::string_view headingSprite) {
       toolkit::AddSprite(main, "Plaque", {.atlas = "UI", .sprite = "plaque", .at = headingAt})
           .GetNode();
   toolkit::AddSprite(plaque, "Heading", {.atlas = "Common", .sprite = headingSprite, .depth = 1});
-  toolkit::AddSprite(front, "Rule", {.atlas = "UI", .sprite = "rule", .at = {0, window.max.y}, .size = {760, 4}});
-  toolkit::Sprite& foot = toolkit::AddSprite(main, "Foot", {.atlas = "Common", .sprite = "settei_bar", .pivot = toolkit::Pivot::Bottom});
+  toolkit::AddSprite(front, "Rule",
+                     {.atlas = "UI", .sprite = "rule", .at = {0, window.max.y}, .size = {760, 4}});
+  toolkit::Sprite& foot = toolkit::AddSprite(
+      main, "Foot", {.atlas = "Common", .sprite = "settei_bar", .pivot = toolkit::Pivot::Bottom});
   foot.GetNode().position.y = ui::UIMyAnchor::GetBottomAnchorY();
   foot.width = static_cast<int>(window.Size().x);
 }
 
-toolkit::ScrollBar& AddScrollBar(Node& parent) {
-  Node& node = parent.AddChild("ScrollBar", {kScrollBarX, ListWindow().Centre().y, 0});
-  const Vec2 size{8, ListWindow().Size().y - 2 * kListPadding};
-  auto& bar = node.Add<toolkit::ScrollBar>();
-  bar.track = toolkit::AddSprite(node, "Track", {.atlas = "UI", .sprite = "bar01", .size = size});
-  bar.thumb = toolkit::AddSprite(node, "Thumb",
-                                 {.atlas = "UI", .sprite = "bar02", .size = size, .depth = 1});
-  for (const auto& part : {bar.track, bar.thumb}) part->FitCollider().size.x = kScrollBarTouchWidth;
-  return bar;
-}
-
 toolkit::Grid& AddList(Node& parent, toolkit::ScrollBar& bar) {
-  Node& window = toolkit::AddPanel(parent, "List", kListPanel, ListWindow().Centre(),
-                                   ListWindow().Size())
-                     .GetNode();
+  Node& window =
+      toolkit::AddPanel(parent, "List", kListPanel, ListWindow().Centre(), ListWindow().Size())
+          .GetNode();
   auto& view = window.Add<toolkit::ScrollView>();
   view.momentumAmount = data::KkConstants::SCROLL_MOMENTUM_AMOUNT;
   view.verticalScrollBar = bar;
@@ -110,7 +102,8 @@ void AddListScene(Node& root, ListSceneController& controller, std::string_view 
   Node& main = ui::AddSceneFrame(root).main;
   Node& front = toolkit::AddPanel(main, "Front", kFrontPanel).GetNode();
   AddSurround(main, front, headingSprite);
-  toolkit::ScrollBar& bar = AddScrollBar(front);
+  toolkit::ScrollBar& bar = ui::AddScrollBar(front, {kScrollBarX, ListWindow().Centre().y},
+                                             ListWindow().Size().y - 2 * kListPadding);
   controller.panel = main;
   controller.scrollbar = bar.GetNode();
   controller.grid = AddList(main, bar);

@@ -1,5 +1,6 @@
 #include "scenes/title/title_controller.h"
 #include "scenes/title/title_layout.h"
+#include "ui/scroll_list.h"
 
 namespace scenes {
 namespace {
@@ -128,17 +129,6 @@ TitleAdMovieDialog& AddAdMovieDialog(Node& root) {
   return movie;
 }
 
-toolkit::ScrollBar& AddScrollBar(Node& parent, Vec2 at, float height) {
-  Node& node = parent.AddChild("ScrollBar", {at, 0});
-  auto& bar = node.Add<toolkit::ScrollBar>();
-  bar.track = toolkit::AddSprite(
-      node, "Track",
-      {.atlas = "UI", .sprite = "bar01", .size = {8, height}, .depth = ui::kTextDepth});
-  bar.thumb = toolkit::AddSprite(node, "Thumb",
-                                 {.atlas = "UI", .sprite = "bar02", .depth = ui::kTextDepth + 1});
-  return bar;
-}
-
 NewsDialog& AddNewsDialog(Node& root) {
   constexpr Vec2 kWindow{480, 380}, kWindowAt{0, -4}, kTitleAt{0, 254}, kPadding{48, 40};
   const ui::Dialog dialog = ui::AddDialog(root, "DialogNews", {.size = {590, 700}, .dim = 0});
@@ -168,7 +158,7 @@ NewsDialog& AddNewsDialog(Node& root) {
   Node& scroll = news.scrollPanel->GetNode();
   news.scrollView = scroll.Add<toolkit::ScrollView>();
   news.scrollView->verticalScrollBar =
-      AddScrollBar(node, kWindowAt + Vec2{kWindow.x / 2 + 11, 0}, kWindow.y);
+      ui::AddScrollBar(node, kWindowAt + Vec2{kWindow.x / 2 + 11, 0}, kWindow.y);
   news.labelText = ui::AddBody(scroll, "Text",
                                {.at = {-kWindow.x / 2, kWindow.y / 2},
                                 .size = {kWindow.x, 0},
