@@ -11,6 +11,9 @@ namespace {
 
 using CardIndexs = MatchSnapshot::CardIndexs;
 
+/// No streak and no number of calls comes near this, and the match can count on from below it.
+constexpr int kCountLimit = 1'000'000'000;
+
 void WriteCards(base::ByteWriter& writer, const CardIndexs& cards) {
   Utility::writeList(writer, cards, WriteInt);
 }
@@ -64,8 +67,9 @@ bool IsSoundField(const MatchSnapshot& match) {
 bool IsSound(const MatchSnapshot& match) {
   CardIndexs placed = PlacedCards(match);
   if (!IsIndex(match.gameState, GAME_STATE_VICTORY_CHAIN + 1) ||
-      !IsIndex(match.currentPlayer, PLAYER_TYPE_ENEMY + 1) || match.victoryChainNum < 0 ||
-      match.koikoiNum < 0 || !IsSoundField(match) || !std::ranges::all_of(placed, IsCard)) {
+      !IsIndex(match.currentPlayer, PLAYER_TYPE_ENEMY + 1) ||
+      !IsIndex(match.victoryChainNum, kCountLimit) || !IsIndex(match.koikoiNum, kCountLimit) ||
+      !IsSoundField(match) || !std::ranges::all_of(placed, IsCard)) {
     return false;
   }
   const bool restoresTable =

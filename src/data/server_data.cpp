@@ -1,5 +1,7 @@
 #include "data/server_data.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/machine.h"
 #include "engine/runtime.h"
@@ -8,6 +10,8 @@ namespace data {
 namespace {
 
 constexpr int kLifeLimitWhenAbsent = 99;
+/// Over thirty years, and still short enough for the countdown to reckon with.
+constexpr int kLongestHealTime = 1'000'000'000;
 
 base::DateTime DeviceNow() { return engine::Provided<engine::Clock>().LocalNow(); }
 
@@ -37,7 +41,7 @@ void ServerData::ReadResponseDefine(const base::MyJsonObject& define) {
   friendMaxNum = define.GetFieldInt("friend_maxnum");
   blockMaxNum = define.GetFieldInt("block_maxnum");
   life_initnum = define.GetFieldInt("life_initnum");
-  life_healtime = define.GetFieldInt("life_healtime");
+  life_healtime = std::min(define.GetFieldInt("life_healtime"), kLongestHealTime);
   lifecase_maxnum = define.GetFieldInt("lifecase_maxnum");
   life_limit = define.GetFieldInt("life_limit", kLifeLimitWhenAbsent);
   award_enquete_num = define.GetFieldInt("lifenum_enquete");

@@ -9,6 +9,12 @@
 #include "engine/runtime.h"
 
 namespace data {
+namespace {
+
+/// The title draws a heart for every place in the case.
+constexpr int kLargestCase = 999;
+
+}  // namespace
 
 UserLifeData::UserLifeData() : m_lifeTime(engine::Provided<engine::Clock>().LocalNow()) {}
 
@@ -16,8 +22,8 @@ UserLifeData& UserLifeData::instance() { return engine::Singleton<UserLifeData>(
 
 void UserLifeData::ReadResponse(const base::MyJsonObject& responseData) {
   const int current = responseData.GetFieldInt("life_current");
-  m_max = responseData.GetFieldInt("life_max");
-  m_current = current;
+  m_max = std::clamp(responseData.GetFieldInt("life_max"), 0, kLargestCase);
+  m_current = std::max(current, 0);
   m_healSec = 0;
   // "0" says that no period is running, and so does anything else that is no date.
   const std::string dateText = responseData.GetFieldUrl("life_time");

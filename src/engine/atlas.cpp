@@ -53,12 +53,15 @@ AtlasPtr ReadManifest(const std::string& text, const std::string& name, const Op
     entry.width = Bounded(sprite.at("width"), 1, kMaxPageSide);
     entry.height = Bounded(sprite.at("height"), 1, kMaxPageSide);
     for (size_t side = 0; side < entry.border.size(); ++side) {
-      entry.border[side] = Bounded(sprite.at("border").at(side), 0, kMaxPageSide);
+      const int extent = side % 2 == 0 ? entry.width : entry.height;
+      entry.border[side] = Bounded(sprite.at("border").at(side), 0, extent);
     }
-    const float scale = Bounded(pages.at(entry.page).at("scale"), 1, 8);
-    const Vec2 corner{Bounded(sprite.at("x"), 0, kMaxPageSide),
-                      Bounded(sprite.at("y"), 0, kMaxPageSide)};
-    entry.source = {corner, corner + Vec2{entry.width, entry.height} * scale};
+    const int scale = Bounded(pages.at(entry.page).at("scale"), 1, 8);
+    const int width = entry.width * scale, height = entry.height * scale;
+    const Texture& page = atlas->pages[entry.page];
+    const Vec2 corner{Bounded(sprite.at("x"), 0, page.width - width),
+                      Bounded(sprite.at("y"), 0, page.height - height)};
+    entry.source = {corner, corner + Vec2{width, height}};
   }
   return atlas;
 }
@@ -116,6 +119,10 @@ AtlasPtr LoadAtlas(const std::string& path) {
     base::LogError("there is no readable atlas '{}'", path);
   }
   return atlas;
+}
+
+bool HasAtlas(const std::string& path) {
+  return base::FileExists(base::AssetFolder() + "/" + path + "/" + kManifest);
 }
 
 AtlasPtr DecodePack(std::string_view bytes, const std::string& name) {

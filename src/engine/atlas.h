@@ -37,6 +37,7 @@ using AtlasPtr = std::shared_ptr<const Atlas>;
 /// The built-in atlas at a resource path such as "Sprites/Atlas/UI". A missing one is logged as an
 /// error and gives null.
 AtlasPtr LoadAtlas(const std::string& path);
+bool HasAtlas(const std::string& path);
 /// Reads a picture pack from outside, checking all of it. Null when it is anything but pictures.
 AtlasPtr DecodePack(std::string_view bytes, const std::string& name);
 /// A file of assets/plain by its name there; none when it is missing.

@@ -1,6 +1,5 @@
 #include "server/kk_asset_bundle_manager.h"
 
-#include "base/files.h"
 #include "base/log.h"
 #include "data/asset_bundle_data.h"
 #include "data/server_art_data.h"
@@ -37,9 +36,9 @@ base::OrderedMap<std::string, int> WantedPacks(const Windows& windows) {
   base::OrderedMap<std::string, int> packs;
   for (size_t i = 0; i < windows.size(); ++i) {
     const auto [type, rank] = kShelves[i];
-    int left = windows[i];
+    int taken = 0;
     for (const auto& group : data::ServerArtData::instance().GetArtGroupDataList(type, rank)) {
-      if (left-- <= 0) break;
+      if (++taken > windows[i]) break;
       if (!group->inApp) packs.Add(group->groupName, group->resVer);
     }
   }
@@ -64,8 +63,7 @@ bool KkAssetBundleManager::IsResources(const std::string& groupName) {
 engine::AtlasPtr KkAssetBundleManager::LoadUIAtlas(const std::string& groupName) {
   if (IsResources(groupName)) {
     // The server may call a group built in that this version of the game does not have.
-    const bool shipped = base::FileExists(base::AssetFolder() + "/" + groupName);
-    return shipped ? engine::LoadAtlas(groupName) : nullptr;
+    return engine::HasAtlas(groupName) ? engine::LoadAtlas(groupName) : nullptr;
   }
   const auto pack = instance().bundles.find(groupName);
   return pack == instance().bundles.end() ? nullptr : pack->second;

@@ -7,6 +7,7 @@
 #include "data/heart_data.h"
 #include "data/history_data.h"
 #include "data/record_data.h"
+#include "data/record_io.h"
 #include "data/server_art_data.h"
 #include "data/user_life_data.h"
 
@@ -22,8 +23,9 @@ constexpr std::string_view kCounterKeys[] = {"play_num", "win_num",    "lose_num
                                              "get_mon",  "koikoi_num", "v_c_max"};
 constexpr std::string_view kRankKeys[] = {"rank_s", "rank_a", "rank_b", "rank_c"};
 constexpr std::string_view kHandKeys[data::kWinningHandTypeCount] = {
-    "go_kou", "shi_kou", "ame_shi_kou", "san_kou", "ino_shika_chou", "aka_ao_tan",
-    "aka_tan", "ao_tan", "tane", "tan", "kasu", "hana_mi", "tuki_mi", "tuki_fuda", "kuttuki", "te_shi"};
+    "go_kou",  "shi_kou",   "ame_shi_kou", "san_kou", "ino_shika_chou", "aka_ao_tan",
+    "aka_tan", "ao_tan",    "tane",        "tan",     "kasu",           "hana_mi",
+    "tuki_mi", "tuki_fuda", "kuttuki",     "te_shi"};
 
 data::KkDataManager& Records() { return data::KkDataManager::instance(); }
 
@@ -85,8 +87,8 @@ MyJsonObject CreateSendDataLife() {
   hearts.UpdateTime();
   data::UserLifeData::instance().UpdateLife();
   MyJsonObject life;
-  life.AddField("value", hearts.heartValue + base::kLifeValueOffset);
-  life.AddField("case", hearts.heartCase + base::kLifeCaseOffset);
+  life.AddField("value", data::SaturatingAdd(hearts.heartValue, base::kLifeValueOffset));
+  life.AddField("case", data::SaturatingAdd(hearts.heartCase, base::kLifeCaseOffset));
   return life;
 }
 
@@ -173,11 +175,12 @@ void ReadResponseHistory(const MyJsonObject* block) {
   data::KkPlayHistoryData& journal = Records().playHistoryData();
   std::vector<std::function<void()>> additions;
   for (const MyJsonObject& entry : block->list) {
-    additions.emplace_back([&, point = entry.GetFieldInt("point"), chain = entry.GetFieldInt("chain")] {
-      std::optional<std::string> date;
-      if (entry.HasField("date")) date = entry.GetFieldUrl("date");
-      journal.AddHistory(entry.GetFieldString("type"), point, chain, date);
-    });
+    additions.emplace_back(
+        [&, point = entry.GetFieldInt("point"), chain = entry.GetFieldInt("chain")] {
+          std::optional<std::string> date;
+          if (entry.HasField("date")) date = entry.GetFieldUrl("date");
+          journal.AddHistory(entry.GetFieldString("type"), point, chain, date);
+        });
   }
   journal.OnSetDefault();
   journal.OnSave();

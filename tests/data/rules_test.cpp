@@ -235,6 +235,17 @@ TEST_F(Lives, OfTheServerAdvanceByItsClock) {
   EXPECT_EQ(life.GetHasLifeNum(), 5);
 }
 
+TEST_F(Lives, OfTheServerStayWithinWhatTheTitleCanShow) {
+  UserLifeData& life = UserLifeData::instance();
+  life.ReadResponse(Json{R"({"life_current":-2147483648,"life_max":2147483647})"});
+  EXPECT_EQ(std::pair(life.m_current, life.m_max), std::pair(0, 999));
+
+  ServerData::instance().ReadResponseDefine(Json{R"({"life_healtime":2147483647})"});
+  life.ReadResponse(Json{R"({"life_max":5,"life_time":"9999-01-01"})"});
+  const int64_t countdown = int64_t{ServerData::instance().life_healtime} - life.m_healSec;
+  EXPECT_TRUE(std::in_range<int>(countdown));
+}
+
 using Replies = DataTest;
 
 TEST_F(Replies, KeepTheAccountAndNeverLogItsCode) {

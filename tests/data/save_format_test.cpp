@@ -377,6 +377,8 @@ TEST_F(SaveFormat, AMatchThatCannotBeResumedIsDropped) {
       [](auto& m) { m.gameState = GameState{9}; },
       [](auto& m) { m.currentPlayer = PlayerType{2}; },
       [](auto& m) { m.victoryChainNum = -1; },
+      [](auto& m) { m.victoryChainNum = INT_MAX; },
+      [](auto& m) { m.koikoiNum = INT_MAX; },
       [](auto& m) { m.deckCardIndexs.back() = 48; },
       [](auto& m) { m.deckCardIndexs.back() = 0; },
       [](auto& m) { m.deckCardIndexs.pop_back(); },

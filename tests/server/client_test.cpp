@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -206,6 +208,8 @@ TEST_F(ClientTest, ProgressGoesOutAsTheseTexts) {
   EXPECT_EQ(exchange::CreateSendDataCollection().print(), "null");
   EXPECT_EQ(exchange::CreateSendDataHistory().print(), "null");
   EXPECT_EQ(exchange::CreateSendDataLife().print(), R"({"value":8,"case":12})");
+  Records().heartData().SetInheritLifeInfo(INT_MAX, INT_MAX, false);
+  EXPECT_EQ(exchange::CreateSendDataLife().print(), R"({"value":2147483647,"case":2147483647})");
 
   Receive(Catalogue() + R"(,"collection":{"g2_01":1,"g1_02":0,"g1_01":"2"})");
   EXPECT_EQ(exchange::CreateSendDataCollection().print(), R"({"g1_02":0,"g1_01":2,"g2_01":1})");
@@ -380,6 +384,11 @@ TEST_F(PackTest, WindowsGrowOnlyWhenAllTheirPacksAreLoaded) {
   Run({1, 1, 1, 1, 1, 1});
   Relaunch();
   EXPECT_EQ(StoredWindow(), 2);
+}
+
+TEST_F(PackTest, ANegativeWindowAsksForNothing) {
+  Run({INT_MIN, -1, 0, 0, 0, 0});
+  EXPECT_EQ(Packs::BundleNum(), 0);
 }
 
 TEST_F(PackTest, OnlyATransferThatStandsStillIsGivenUp) {
