@@ -49,7 +49,8 @@ engine::Routine ShowEveryKind() {
 Map Network(const std::string& code) {
   Map entry{{"ad_code", {code}}, {"movie_code", {code}}};
   for (const char* key : {"priority", "spot_id"}) entry.push_back({key, {"0000000002"}});
-  for (const char* key : {"api_key", "mediation_id", "banner_ad_unit_id", "ad_unit_id", "game_id"}) {
+  for (const char* key :
+       {"api_key", "mediation_id", "banner_ad_unit_id", "ad_unit_id", "game_id"}) {
     entry.push_back({key, {"k"}});
   }
   return entry;
@@ -64,7 +65,7 @@ std::string Reply(const std::string& key, const List& networks) {
 
 }  // namespace
 
-// A byte that picks how the networks behave, then the replies to one fetch of the lists after another.
+// A byte that picks how the networks behave, then a reply for each fetch of the lists.
 void RunAdvertReplies(std::string_view input) {
   if (input.empty()) return;
   const support::TempFolder folder;
@@ -92,11 +93,13 @@ Inputs AdvertSeeds() {
     return Reply(key, {{Network(one)}, {Network(other)}});
   };
   return {
-      '\0' + list("adnetwork", "admob", "nend") + kBreak + list("adnetwork", "admob_mediation", "x"),
+      '\0' + list("adnetwork", "admob", "nend") + kBreak +
+          list("adnetwork", "admob_mediation", "x"),
       '\0' + Reply("adnetwork", {{house}}),
       '\0' + list("interstitial", "admob", "nend"),
       '\1' + list("interstitial", "nend_video", "nend_full"),
-      '\2' + list("interstitial", "applovin", "nend_video") + kBreak + list("movie", "applovin", "x"),
+      '\2' + list("interstitial", "applovin", "nend_video") + kBreak +
+          list("movie", "applovin", "x"),
       '\2' + list("movie", "engine_ads", "nend"),
   };
 }

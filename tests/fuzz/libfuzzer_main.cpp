@@ -52,8 +52,8 @@ int LLVMFuzzerTestOneInput(const char* data, size_t size) {
   return 0;
 }
 
-// Takes turns with libFuzzer's own changes, which seldom spell out a large number. And a corpus soon
-// consists mostly of broken syntax, so some inputs start from a seed again.
+// Takes turns with libFuzzer's own changes, which seldom spell out a large number. And a corpus
+// soon consists mostly of broken syntax, so some inputs start from a seed again.
 size_t LLVMFuzzerCustomMutator(char* data, size_t size, size_t maxSize, unsigned seed) {
   static const fuzz::Inputs seeds = chosen->seeds();
   base::Random random(seed);

@@ -14,12 +14,12 @@ constexpr Target kTargets[] = {
     {"replies", RunReplies, ReplySeeds,
      R"(null true [] {} "" \" \\ \/ \n 1e9 0.5 0001-01-01 9999-12-31 Sounds ../ 210 502)", 150},
     {"take_over", RunTakeOverLines, TakeOverSeeds, ", : \r \n @EOF", 150},
-    {"adverts", RunAdvertReplies, AdvertSeeds, "-000000001 0000000000 \xC0 \xC3 \x90 \x80 \xDD \xDF", 60},
+    {"adverts", RunAdvertReplies, AdvertSeeds,
+     "-000000001 0000000000 \xC0 \xC3 \x90 \x80 \xDD \xDF", 60},
     {"outcome_log", RunOutcomeLog, OutcomeLogSeeds, "\1 \2 \3 \xFF", 30},
     {"packs", RunPack, PackSeeds, R"(null [] {} "" 1e9 0.5 4096 ../)", 1000},
     {"router", RunRouter, RouterSeeds,
-     R"(null [] {} "" 1e9 0.5 %00 %0A %22 %5C %FF \u0000 // ../ ? &rc=two &userid=0 &svflg=1)",
-     60},
+     R"(null [] {} "" 1e9 0.5 %00 %0A %22 %5C %FF \u0000 // ../ ? &rc=two &userid=0 &svflg=1)", 60},
 };
 
 }  // namespace
