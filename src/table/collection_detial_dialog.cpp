@@ -40,7 +40,13 @@ CollectionDetialDialog& AddCollectionDetialDialog(Node& parent, float y, Node& r
   Node& body = frame.node.AddChild("Body", {0, frame.body.Centre().y - middle, 0});
   auto& dialog = frame.node.Add<CollectionDetialDialog>();
   dialog.taitleLabel = frame.heading;
-  dialog.scrollBar = ui::AddScrollBar(body, {278, kWindow.Centre().y}, kWindow.Size().y);
+  const auto addCredit = [&frame](std::string_view name, float x) -> toolkit::Label& {
+    return ui::AddBody(frame.node, name, {.at = {x, frame.body.max.y}, .fontSize = 20});
+  };
+  dialog.seriesLabel = addCredit("Series", -kTextWidth / 3);
+  dialog.createrLabel = addCredit("Creater", 0);
+  dialog.yearLabel = addCredit("Year", kTextWidth / 3);
+  dialog.scrollBar = ui::AddScrollBar(body, {278, middle}, kWindow.Size().y);
   Node& window = body.AddChild("DragPanel", CollectionDetialDialog::PANEL_POS);
   window.Add<toolkit::Panel>(depth + 1).clip = kWindow;
   dialog.detailDragPanel = window.Add<toolkit::ScrollView>();

@@ -17,7 +17,9 @@ class CollectionDetialDialog final : public engine::Component {
   void SetData(std::string text);
   void ResetPosition() { detailDragPanel->ResetPosition(); }
 
-  engine::Ref<toolkit::Label> taitleLabel, detailLabel;
+  engine::Ref<toolkit::Label> detailLabel;
+  /// The heading, and a line of credits under it. They keep the texts that the layout gives them.
+  engine::Ref<toolkit::Label> taitleLabel, seriesLabel, createrLabel, yearLabel;
   engine::Ref<toolkit::ScrollView> detailDragPanel;
   engine::Ref<toolkit::ScrollBar> scrollBar;
 };

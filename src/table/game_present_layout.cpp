@@ -23,7 +23,6 @@ enum PanelStep { kStagePanel = 1, kFrontPanel };
 constexpr float kTileSpaceY = 105;
 constexpr Vec2 kPedestal{0, -210};
 
-
 /// How far a squat screen pushes the picture and its card down, out from under the banner.
 float CardDrop() {
   return std::min(64, ui::UIMyAnchor::ANCHOR_TOP_MAX - ui::UIMyAnchor::GetTopAnchorY());
@@ -48,6 +47,18 @@ void AddBackdrop(GamePresentViewer& viewer, Node& root) {
   viewer.fade = fade;
 }
 
+/// At scale 1, from which a streak's headline comes to rest, it is larger than life.
+Sprite& AddHeadline(Node& front) {
+  constexpr float kEntranceSize = 1.8f;
+  Node& space = front.AddChild("HeadlineSpace", {0, ui::UIMyAnchor::GetTopAnchorY() - 236, 0});
+  space.scale = Vec3{kEntranceSize};
+  Sprite& headline =
+      AddSprite(space, "Headline",
+                {.atlas = "Table", .sprite = "present", .depth = 5, .pivot = Pivot::Bottom});
+  headline.GetNode().scale = Vec3{1 / kEntranceSize};
+  return headline;
+}
+
 void AddCapsule(GamePresentViewer& viewer, Node& root, Node& front, int depth) {
   const CapsuleStage stage = AddCapsuleStage(root, kPedestal, depth + kStagePanel);
   viewer.gachaOpen = stage.node;
@@ -70,12 +81,7 @@ void AddCapsule(GamePresentViewer& viewer, Node& root, Node& front, int depth) {
                                   {.atlas = "Table",
                                    .sprite = "txt_present_message",
                                    .at = {0, ui::UIMyAnchor::GetBottomAnchorY() + 100}});
-  viewer.presentGetSp = AddSprite(front, "Headline",
-                                  {.atlas = "Table",
-                                   .sprite = "present",
-                                   .at = {0, ui::UIMyAnchor::GetTopAnchorY() - 236},
-                                   .depth = 5,
-                                   .pivot = Pivot::Bottom});
+  viewer.presentGetSp = AddHeadline(front);
   viewer.gameRank = AddGameRank(front, {0, -120}, 0);
   SetActiveAll(
       {viewer.ballCollider, prompt, viewer.presentMsgSp->GetNode(), viewer.presentGetSp->GetNode()},
@@ -183,41 +189,43 @@ void AddButtons(GamePresentViewer& viewer, Node& front) {
 }
 
 void AddShareWindow(GamePresentViewer& viewer, Node& front) {
-// A squat screen has no room for the line above the buttons.
-const bool withNote = CardDrop() == 0;
-const float height = withNote ? 132 : 98;
+  // A squat screen has no room for the line above the buttons.
+  const bool withNote = CardDrop() == 0;
+  const float height = withNote ? 132 : 98;
   Node& window =
       front.AddChild("Share", {0, height / 2 - engine::Screen::Current().rootHeight / 2, 0});
-  viewer.tubuyaki =
-      window.Add<tween::OutsideTween>(tween::OutsideTween::OUTSIDE_BOTTOM, height);
+  viewer.tubuyaki = window.Add<tween::OutsideTween>(tween::OutsideTween::OUTSIDE_BOTTOM, height);
   viewer.tubuyaki->SetOriginalPos(window.position);
   constexpr int kDepth = 40;
   AddSprite(window, "Plate",
             {.atlas = "UI", .sprite = "dialog", .size = {640, height}, .depth = kDepth})
       .FitCollider();
-  if (withNote) {ui::AddBody(window, "Note",
-              {.text = "連勝をみんなに知らせよう",
-               .at = {0, 36},
-               .depth = kDepth + 1,
-               .fontSize = 22,
-               .color = ui::kPaleGold});}
+  if (withNote) {
+    ui::AddBody(window, "Note",
+                {.text = "連勝をみんなに知らせよう",
+                 .at = {0, 36},
+                 .depth = kDepth + 1,
+                 .fontSize = 22,
+                 .color = ui::kPaleGold});
+  }
   const auto add = [&](const char* name, const char* message, const char* text,
                        const ui::ButtonLook& look, float x) -> Node& {
     return ui::AddButton(window, name,
                          {.look = look,
                           .text = text,
                           .at = {x, 50 - height / 2},
-                          .size = {180, 64},
+                          .size = {146, 64},
                           .depth = kDepth + 1,
                           .message = message,
                           .target = viewer.receiver,
                           .sound = SoundManager::DECODE})
         .GetNode();
   };
-  add("ButtonLine", "OnButtonLine", "LINE", ui::kBlueButton, -192);
-  add("ButtonTwitter", "OnButtonTwitter", "Twitter", ui::kBlueButton, 0);
+  add("ButtonLine", "OnButtonLine", "LINE", ui::kBlueButton, -225);
+  add("ButtonTwitter", "OnButtonTwitter", "Twitter", ui::kBlueButton, -75);
+  add("ButtonFb", "OnButtonFb", "Facebook", ui::kBlueButton, 75);
   viewer.buttonTubuyakiCancel =
-      add("ButtonTubuyakiCancel", "OnButtonTubuyakiCancel", "閉じる", ui::kSubButton, 192);
+      add("ButtonTubuyakiCancel", "OnButtonTubuyakiCancel", "閉じる", ui::kSubButton, 225);
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ Routine GamePresentViewer::SetVictoryChainGacha() {
   }
   rank = kStreakRanks[Match().victoryChainNum / kBonusStreak % std::size(kStreakRanks)];
   ShowHeadline("present_rensyo");
+  Node& headline = presentGetSp->GetNode();
+  const Vec3 rest = std::exchange(headline.scale, Vec3{1});
+  MyTween::Add(headline, 0.5f).Scale(rest);
   co_await Seconds{0.7f};
   gameRank->GetNode().position = BadgePlace();
   gameRank->GetNode().SetActive(true);
@@ -88,15 +91,17 @@ void GamePresentViewer::BeginPresent(bool share) {
 }
 
 void GamePresentViewer::ShowHeadline(std::string_view sprite) {
-  presentGetSp->GetNode().SetActive(true);
+  Node& node = presentGetSp->GetNode();
+  const Vec3 rest = node.scale;
+  node.SetActive(true);
   presentGetSp->SetSpriteName(sprite);
   presentGetSp->MakePixelPerfect();
-  presentGetSp->color.a = 0;
-  MyTween::Add(presentGetSp->GetNode(), kFadeTime).FadeIn(MyTween::EaseExpoOut);
+  node.scale = rest;
 }
 
 Vec3 GamePresentViewer::BadgePlace() const {
-  return presentGetSp->GetNode().position - Vec3{0, 70, 0};
+  const Node& space = *gameRank->GetNode().Parent();
+  return space.WorldToLocal(presentGetSp->GetNode().WorldPosition()) - Vec3{0, 70, 0};
 }
 
 Routine GamePresentViewer::Draw(CollectionType collectionType) {

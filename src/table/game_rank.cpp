@@ -44,9 +44,9 @@ engine::Routine GameRank::LeftIn(bool strong) {
   MyTween& stamp = MyTween::Add(letter, 0.4f);
   stamp.Scale(Vec3{1}, strong ? MyTween::EaseBounceOut : nullptr);
   if (strong) {
-    // Angles read back within [0, 360), so upright lies at 360 from here.
+    // The angle reads back as 300, so the letter spins most of a turn as it lands.
     letter.SetAngle(-60);
-    stamp.Rotate(360);
+    stamp.Rotate(0);
   }
   stamp.OnStart += [se = strong ? strongSe : normalSe] { PlaySe(se); };
 }
@@ -55,9 +55,11 @@ GameRank& AddGameRank(Node& parent, engine::Vec2 at, int depth) {
   Node& node = parent.AddChild("GameRank", {at, 0}, false);
   node.scale = Vec3{0.82f};
   auto& rank = node.Add<GameRank>();
-  rank.rankSp = toolkit::AddSprite(node, "Plate", {.atlas = "UI", .sprite = "rank_plate", .depth = depth + 1});
+  rank.rankSp = toolkit::AddSprite(node, "Plate",
+                                   {.atlas = "UI", .sprite = "rank_plate", .depth = depth + 1});
   AddHalo(rank.rankSp->GetNode(), {0, 0}, 330, depth);
-  rank.rankValueSp = toolkit::AddSprite(node, "Letter", {.atlas = "UI", .sprite = "rank_d", .depth = depth + 2});
+  rank.rankValueSp =
+      toolkit::AddSprite(node, "Letter", {.atlas = "UI", .sprite = "rank_d", .depth = depth + 2});
   rank.normalSe = {"Sounds/Se/se_rank_normal"};
   rank.strongSe = {"Sounds/Se/se_rank_strong"};
   return rank;

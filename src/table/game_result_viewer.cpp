@@ -27,19 +27,20 @@ using tween::MyTween;
 constexpr float kLoseButtonX = 150;
 constexpr float kRowInterval = 0.5f;
 
-game::Cards CardsOf(const std::vector<int>& indices) {
-  game::Cards cards;
-  for (const int index : indices) cards.push_back(game::KkCard::At(index));
-  return cards;
+/// Empty when an index names no card of the table.
+std::optional<game::Piles> Rebuild(const data::MatchSnapshot::Piles& captures) {
+  game::Piles piles;
+  for (size_t kind = 0; kind < piles.size(); ++kind) {
+    piles[kind] = game::CardsOf(game::CardsAt(captures[kind]));
+    if (piles[kind].size() != captures[kind].size()) return std::nullopt;
+  }
+  return piles;
 }
 
-KkWinningHandData::List YakuOf(const std::vector<int>& hand,
-                               const data::MatchSnapshot::Piles& captures) {
+KkWinningHandData::List YakuOf(const std::vector<int>& hand, const game::Piles& piles) {
   if (hand.size() == KkWinningHandData::kStartHandSize) {
-    return KkWinningHandData::GetStartWinningHandDataList(CardsOf(hand));
+    return KkWinningHandData::GetStartWinningHandDataList(game::CardsOf(game::CardsAt(hand)));
   }
-  game::Piles piles;
-  std::ranges::transform(captures, piles.begin(), CardsOf);
   return KkWinningHandData::GetWinningHandDataList(piles, false);
 }
 
@@ -56,8 +57,6 @@ void CountCaptures() {
   }
 }
 
-
-
 void ShowHouseBanner(bool shown) { ads::AdManagerApp::instance().SetVisibleBunnerCorvane(shown); }
 
 }  // namespace
@@ -67,13 +66,19 @@ void GameResultViewer::WhenEnabled() { ShowHouseBanner(false); }
 Routine GameResultViewer::SetResult(int koikoiNum) {
   Clear();
   const data::KkGameData& match = Match();
+  const auto ownPiles = Rebuild(match.getSelfCardIndexsList);
+  const auto enemyPiles = Rebuild(match.getEnemyCardIndexsList);
+  if (!ownPiles || !enemyPiles) {
+    fieldCheck = true;
+    co_return;
+  }
   const int streak = match.victoryChainNum;
   won = match.currentPlayer == data::PLAYER_TYPE_SELF;
-  const auto winningList = won ? YakuOf(match.handSelfCardIndexs, match.getSelfCardIndexsList)
-                               : YakuOf(match.handEnemyCardIndexs, match.getEnemyCardIndexsList);
+  const auto winningList = won ? YakuOf(match.handSelfCardIndexs, *ownPiles)
+                               : YakuOf(match.handEnemyCardIndexs, *enemyPiles);
   totalPoint = KkWinningHandData::TotalPoint(winningList);
   rank = won ? data::ServerArtData::GetArtRank(totalPoint) : ArtRank::RANK_D;
-  SetActiveAll({fade, labels}, true);
+  labels->SetActive(true);
   celebration->SetActive(won);
 
   if (won) {
@@ -100,8 +105,10 @@ void GameResultViewer::Clear() {
     row->Remove();
     row->GetNode().Destroy();
   }
+  totalPoint = 0;
   gachaActive = false;
   ChangeActiveAll(false);
+  fade->SetActive(true);
 
   // Scrolling moves the panel one way and its clip the other.
   Node& window = grids->GetNode();
@@ -238,8 +245,9 @@ void GameResultViewer::ChangeActive() {
   buttonFieldCheckMsgSp->MakePixelPerfect();
   buttonFieldCheck->position = fieldCheckHome;
   // Over the table it moves to the free corner under the banner, off the cards.
-  if (!fieldCheck)
+  if (!fieldCheck) {
     buttonFieldCheck->SetWorldPosition({226, ui::UIMyAnchor::GetTopAnchorY() - 144, 0});
+  }
   SetActiveAll({fade, labels}, fieldCheck);
   gameRank->GetNode().SetActive(fieldCheck && won);
   ShowButtons(fieldCheck);

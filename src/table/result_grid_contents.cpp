@@ -12,13 +12,13 @@ using engine::Ref;
 using game::CardData;
 using tween::MyTween;
 
-constexpr float kCardWidth = data::KkConstants::CARD_DEF_SCALE.x * CardData::scales[CardData::SCALE_SS];
+constexpr float kCardWidth =
+    data::KkConstants::CARD_DEF_SCALE.x * CardData::scales[CardData::SCALE_SS];
 constexpr float kOffScreen = 700;
 constexpr float kSlideTime = 0.1f, kCardInterval = 0.05f, kCardTime = 0.2f;
 constexpr int kLongestFullSizeName = 3;
-/// One row's height in notches of the wheel, and the steps that it is spread over.
-constexpr float kNotchesPerRow = -100.f / 90;
-constexpr int kScrollSteps = 8;
+/// Brings the next row into the window.
+constexpr float kWheelStep = -0.195f;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ float ResultGridContents::SetWinningDataTween(float delay, toolkit::ScrollView* 
   MyTween::Add(plate->GetNode(), kCardTime, delay).FadeIn();
   MyTween& slide = MyTween::Add(name, kSlideTime, delay).Move(rest, MyTween::EaseBackIn);
   PlaySe(slideSe);
-  if (scrollView) slide.OnStart += [this, view = Ref(scrollView)] { StartRoutine(ScrollOneRow(view)); };
+  if (scrollView) slide.OnStart += [view = Ref(scrollView)] { view->Scroll(kWheelStep); };
   slide.OnFinish += [this, room] { DealCards(room); };
   return delay + kSlideTime + (std::ssize(winningCards) - 1) * kCardInterval + kCardTime;
 }
@@ -62,11 +62,9 @@ void ResultGridContents::DealCards(float room) {
   for (int i = 0; i < count; ++i) {
     Node& card = winningCards[i]->GetNode();
     MyTween& landing = MyTween::Add(card, kCardTime, i * kCardInterval);
-    for (toolkit::Widget* part : card.GetInChildren<toolkit::Widget>()) {
-      if (!part->IsEnabled()) continue;
-      part->SetEnabled(false);
-      landing.OnStart += [part = Ref(part)] { part->SetEnabled(true); };
-    }
+    const Ref<toolkit::Sprite> face = winningCards[i]->sprite;
+    face->SetEnabled(false);
+    landing.OnStart += [face] { face->SetEnabled(true); };
     card.scale = CardData::ScaleOf(CardData::SCALE_S);
     card.position = {std::min(kCardWidth, room / count) * i + kCardWidth / 2, 0, 0};
     landing.Scale(CardData::ScaleOf(CardData::SCALE_SS));
@@ -76,13 +74,6 @@ void ResultGridContents::DealCards(float room) {
       pointLabel->GetNode().SetActive(true);
       PlaySe(card2Se);
     };
-  }
-}
-
-engine::Routine ResultGridContents::ScrollOneRow(Ref<toolkit::ScrollView> scrollView) {
-  for (int step = 0; step < kScrollSteps; ++step) {
-    scrollView->Wheel(kNotchesPerRow / kScrollSteps);
-    co_await engine::NextFrame{};
   }
 }
 

@@ -12,9 +12,10 @@ namespace table {
 /// One yaku on the result screen: its name, cards and points.
 class ResultGridContents final : public engine::Component {
  public:
-  /// Fills the row and starts its entrance after `delay`; a view that is given scrolls on by a row
-  /// then. Returns the seconds until the entrance ends.
-  float SetWinningData(const game::KkWinningHandData& winningData, float delay, toolkit::ScrollView* scrollView);
+  /// Fills the row and starts its entrance after `delay`; a view that is given scrolls on by a
+  /// wheel step then. Returns the seconds until the entrance ends.
+  float SetWinningData(const game::KkWinningHandData& winningData, float delay,
+                       toolkit::ScrollView* scrollView);
   float SetWinningDataTween(float delay, toolkit::ScrollView* scrollView);
   /// Destroys the row's cards.
   void Remove();
@@ -29,7 +30,6 @@ class ResultGridContents final : public engine::Component {
 
  private:
   void DealCards(float room);
-  engine::Routine ScrollOneRow(engine::Ref<toolkit::ScrollView> scrollView);
 };
 
 }  // namespace table

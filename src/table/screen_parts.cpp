@@ -10,7 +10,7 @@ using engine::Vec2;
 using toolkit::Sprite;
 
 void PlaySe(const engine::AudioClip& clip, float delay) {
-  if (clip) app::SoundManager::instance().PlaySE(clip, 1, delay);
+  app::SoundManager::instance().PlaySE(clip, 1, delay);
 }
 
 void SetActiveAll(std::initializer_list<engine::Ref<Node>> nodes, bool active) {
@@ -29,9 +29,13 @@ Sprite& AddShade(Node& parent, std::string_view name, float alpha, int depth) {
 }
 
 Sprite& AddGlow(Node& parent, Vec2 at, float size, int depth, engine::Color color) {
-  Sprite& glow = toolkit::AddSprite(
-      parent, "Glow",
-      {.atlas = "UI", .sprite = "glow", .at = at, .size = Vec2{size}, .depth = depth, .color = color});
+  Sprite& glow = toolkit::AddSprite(parent, "Glow",
+                                    {.atlas = "UI",
+                                     .sprite = "glow",
+                                     .at = at,
+                                     .size = Vec2{size},
+                                     .depth = depth,
+                                     .color = color});
   glow.additive = true;
   return glow;
 }
@@ -39,7 +43,12 @@ Sprite& AddGlow(Node& parent, Vec2 at, float size, int depth, engine::Color colo
 Sprite& AddHalo(Node& parent, Vec2 at, float size, int depth, float alpha) {
   constexpr float kDegreesPerSecond = -7;
   Sprite& rays = toolkit::AddSprite(parent, "Halo",
-                                    {.atlas = "Cutin", .sprite = "rays", .at = at, .size = Vec2{size}, .depth = depth, .color = kWarmLight.WithAlpha(alpha)});
+                                    {.atlas = "Cutin",
+                                     .sprite = "rays",
+                                     .at = at,
+                                     .size = Vec2{size},
+                                     .depth = depth,
+                                     .color = kWarmLight.WithAlpha(alpha)});
   rays.additive = true;
   Node& node = rays.GetNode();
   node.Add<Idle>([&node](float time) { node.SetAngle(kDegreesPerSecond * time); });

@@ -6,6 +6,8 @@ namespace toolkit {
 namespace {
 
 constexpr float kWheelNotch = 90;
+/// The length of a whole wheel step, and the share of what is left of it that one frame covers.
+constexpr float kScrollStepLength = 520, kGlideShare = 0.3f;
 /// Past either end the content follows this share of the finger, and springs back by this share.
 constexpr float kOverscrollFollow = 0.35f;
 constexpr float kSpringBack = 0.2f;
@@ -51,7 +53,10 @@ void ScrollView::ShowPosition() {
   if (verticalScrollBar) verticalScrollBar->Show(*this);
 }
 
-void ScrollView::ResetPosition() { SetProgress(0); }
+void ScrollView::ResetPosition() {
+  glide = 0;
+  SetProgress(0);
+}
 
 float ScrollView::Progress() const {
   const Extent extent = Measure();
@@ -72,7 +77,7 @@ float ScrollView::VisibleShare() const {
 void ScrollView::Grab(bool grabbed) {
   held = grabbed;
   settled = false;
-  if (held) velocity = 0;
+  if (held) velocity = glide = 0;
 }
 
 void ScrollView::Drag(float distance) {
@@ -84,14 +89,25 @@ void ScrollView::Drag(float distance) {
   Move(distance);
 }
 
-void ScrollView::Wheel(float notches) {
+void ScrollView::Wheel(float notches) { MoveWithin(-notches * kWheelNotch); }
+
+void ScrollView::Scroll(float step) { glide -= step * kScrollStepLength; }
+
+void ScrollView::MoveWithin(float distance) {
   const Extent extent = Measure();
-  if (extent.range > 0) SetProgress((extent.above - notches * kWheelNotch) / extent.range);
+  if (extent.range > 0) SetProgress((extent.above + distance) / extent.range);
+}
+
+void ScrollView::Glide() {
+  const float distance = std::abs(glide) < 1 ? glide : glide * kGlideShare;
+  glide -= distance;
+  MoveWithin(distance);
 }
 
 void ScrollView::WhenDisabled() { Grab(false); }
 
 void ScrollView::AfterStep() {
+  if (glide != 0) Glide();
   if (held) velocity = std::lerp(velocity, std::exchange(dragged, 0), 0.4f);
   if (held || settled) return;
   const Extent extent = Measure();

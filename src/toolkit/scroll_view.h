@@ -18,6 +18,8 @@ class ScrollView final : public engine::Component {
   /// By root units, upwards.
   void Drag(float distance);
   void Wheel(float notches);
+  /// Glides by a wheel step, downwards for a negative one; a fifth of a step is about 100 units.
+  void Scroll(float step);
 
   /// From 0 at the top to 1 at the bottom.
   float Progress() const;
@@ -41,12 +43,16 @@ class ScrollView final : public engine::Component {
   void AfterStep() override;
   Extent Measure() const;
   void Move(float distance);
+  /// Not past either end.
+  void MoveWithin(float distance);
+  void Glide();
   void ShowPosition();
 
   bool held = false;
   bool settled = true;
   float velocity = 0;  // units per step
   float dragged = 0;   // in this step
+  float glide = 0;     // still to be scrolled
 };
 
 /// Scrolls a view when its node's collider is dragged.

@@ -6,6 +6,7 @@
 #include "data/flash_data.h"
 #include "data/option_data.h"
 #include "data/server_art_data.h"
+#include "data/server_data.h"
 #include "engine/scenes.h"
 #include "server/kk_asset_bundle_manager.h"
 #include "support/journey.h"
@@ -119,6 +120,9 @@ class Rewards : public support::Journey {
     return y;
   }
 
+  static table::GameResultViewer& Result() {
+    return *engine::ActiveScene().GetInChildren<table::GameResultViewer>(true).at(0);
+  }
   static table::GamePresentViewer& Present() {
     return *engine::ActiveScene().GetInChildren<table::GamePresentViewer>(true).at(0);
   }
@@ -200,6 +204,8 @@ TEST_F(Rewards, ABigWinIsBookedShownAndRewardedOnce) {
   EXPECT_EQ(CopiesOwned(), 1);
   EXPECT_THAT(Journal(), ElementsAre("WIN 36 8"));
   EXPECT_EQ(Match().gameState, data::GAME_STATE_DEAL_START);
+  EXPECT_TRUE(
+      data::KkFlashData::instance().kvs.contains(data::KkFlashData::COLLECTION_DOWLOAD_CHECK));
   game->Tap({-300, -300});
   game->Wait(1);
   Shot("present_card");
@@ -235,7 +241,12 @@ TEST_F(Rewards, ATenthWinBringsASecondPresentAndTheShareWindow) {
   EXPECT_FALSE(game->CanPress("OnButtonGame"));
   // The price is still rolling and the picture still rising.
   game->Press("OnButtonVictoryChain");
+  const engine::Node& headline = Present().presentGetSp->GetNode();
+  EXPECT_GT(headline.ToWorld().Scale().x, 1.3f);
   Film("streak", 8, 0.45f);
+  EXPECT_NEAR(headline.ToWorld().Scale().x, 1, 0.01f);
+  EXPECT_NEAR(Present().gameRank->GetNode().WorldPosition().y, headline.WorldPosition().y - 70,
+              0.1f);
   game->WaitAndPress("OnButtonPresentTouch");
   game->WaitAndPress("OnButtonLine");
   game->Wait(2);
@@ -247,6 +258,7 @@ TEST_F(Rewards, ATenthWinBringsASecondPresentAndTheShareWindow) {
   EXPECT_THAT(game->TakeEvents(),
               testing::Contains(testing::Field(&driver::Event::name,
                                                testing::HasSubstr("/R/msg/text/10%E9%80%A3"))));
+  game->Press("OnButtonFb");
   game->Press("OnButtonTubuyakiCancel");
   game->Wait(0.5f);
   EXPECT_FALSE(game->CanPress("OnButtonLine"));
@@ -324,12 +336,35 @@ TEST_F(Rewards, TheNextResultStartsUnscrolled) {
   Resume({.own = kRankS});
   WaitFor("OnButtonGacha");
   Store({.own = kRankB});
-  auto& result = *engine::ActiveScene().GetInChildren<table::GameResultViewer>().at(0);
+  auto& result = Result();
   result.RemoveResult();
   result.StartRoutine(result.SetResult(0));
   WaitFor("OnButtonGacha");
   EXPECT_EQ(result.grids->GetNode().Children().size(), 1u);
   EXPECT_NEAR(HeightOf("猪鹿蝶"), 50, 0.5f);
+}
+
+TEST_F(Rewards, CapturesThatNameNoCardEndTheResultUnbooked) {
+  Resume({.own = kRankB});
+  WaitFor("OnButtonGacha");
+  auto& result = Result();
+  result.RemoveResult();
+  Match().getEnemyCardIndexsList[KkCard::CARD_TYPE_KASU].push_back(-1);
+  EXPECT_FALSE(result.StartRoutine(result.SetResult(0)).IsRunning());
+  EXPECT_TRUE(result.fieldCheck);
+  EXPECT_FALSE(game->ShowsSprite("win"));
+  EXPECT_EQ(Statistic(KkRecordData::WIN_NUM), 1);
+}
+
+TEST_F(Rewards, LeavingAfterALossAsksForAnInterstitialOnceEnoughAreCounted) {
+  for (const auto [due, asked] : {std::pair{2, false}, {2, true}, {0, false}}) {
+    Resume({.opponents = kRankC, .winner = data::PLAYER_TYPE_ENEMY});
+    WaitFor("OnButtonLoseTitle");
+    data::ServerData::instance().interstitialDisplayNum = due;
+    Result().StartRoutine(Result().Lose2Title());
+    EXPECT_EQ(std::exchange(app::TransitionController::showInterstitialFlg(), false), asked) << due;
+    game->WaitForScene("Title");
+  }
 }
 
 TEST_F(Rewards, EverythingIsWithinReachOnASquatScreen) {

@@ -1,6 +1,7 @@
 #include "app/transition_controller.h"
 #include "data/option_data.h"
 #include "table/card_table.h"
+#include "table/drag_sp_animation.h"
 #include "toolkit/stage.h"
 
 namespace table {
@@ -37,6 +38,10 @@ TEST_F(EventRelay, RaisesACounterEventOnceAtItsLastMovement) {
   Events().EventCounterSub(EVENT_COUNTER_WINNING_HAND_CHECK);
   EXPECT_THAT(Heard(), ElementsAre("CheckWiningHand")) << "the unfinished movement is forgotten";
 
+  Events().EventCounterAdd(EVENT_COUNTER_DECK_DEAL);
+  GameEventManager::DestroyInstance();
+  EXPECT_EQ(std::exchange(Events().listener, this), nullptr);
+  Events().EventCounterSub(EVENT_COUNTER_DECK_DEAL);
   app::TransitionController::LoadLevel("Cards");
   Events().EventDeal();
   EXPECT_THAT(Heard(), IsEmpty());
@@ -51,6 +56,17 @@ TEST_F(CardObject, LeavesTheRegistryWhenDestroyed) {
   Draw({40}).front()->GetNode().Destroy();
   game->Step();
   EXPECT_THAT(IndicesOf(game::CardsAt({39, 40, 41})), ElementsAre(39, 41));
+}
+
+TEST_F(CardObject, TurnsOverAndIsFoundAmongOthers) {
+  Card(32).ChangeReverse();
+  EXPECT_EQ(Card(32).sprite->SpriteName(), "card_9_1");
+  const game::CardList special = game::CardsAt({20, 21, 24, 32, 40});
+  const game::CardList plain = game::CardsAt({33, 37, 41});
+  EXPECT_EQ(CardData::ContainsSakazuki(special), &Card(32));
+  EXPECT_TRUE(CardData::ContainsOnoMichikaze(special));
+  EXPECT_EQ(CardData::CountInoShikaChou(special), 2);
+  EXPECT_FALSE(CardData::ContainsSakazuki(plain) || CardData::ContainsOnoMichikaze(plain));
 }
 
 TEST_F(CardObject, PulsesOnceASecondHoweverOftenItIsSwitchedOn) {
@@ -184,6 +200,11 @@ TEST_F(Deck, HintRestsShrinksAndSpinsBack) {
     EXPECT_GT(std::abs(engine::DeltaAngle(0, hint.Angle())), 45);
     game->Wait(0.1f);
   }
+  game->Wait(1.8f);
+  hint.Get<DragSpAnimation>()->Reset();
+  game->Wait(0.9f);
+  EXPECT_NEAR(hint.scale.x, 1, 0.001);
+  EXPECT_EQ(hint.Angle(), 0);
 }
 
 using Piles = CardTable;
@@ -260,6 +281,9 @@ TEST_F(Field, LightsOnlyWhereACardMayGo) {
   field->ClearMatchingFieldCard();
   EXPECT_TRUE(Marker(5).IsTouchable() && Marker(16).IsTouchable() && !Marker(0).IsTouchable());
   EXPECT_TRUE(Card(8).IsTouchable() && !Card(10).dark());
+
+  field->ChangeHitEnableAll(false);
+  EXPECT_FALSE(Card(8).IsTouchable() || Marker(5).IsTouchable());
 }
 
 TEST_F(Field, LowersForTheOverflowRowUntilItIsEmptyAgain) {

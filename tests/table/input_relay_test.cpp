@@ -82,6 +82,17 @@ TEST_F(InputRelay, LeavesTheStripAndButtonsAlone) {
   EXPECT_THAT(Stroke({OnScreen(1)}), testing::Not(testing::Contains("Tap card_1_1 card_1_2")));
 }
 
+TEST_F(InputRelay, ACardDownInTheStripLetsGoOfTheTouchedCard) {
+  for (const auto& [point, kept] : {std::pair{Vec2{300, -500}, true}, {Vec2{0, -500}, false}}) {
+    game->Down(OnScreen(0));
+    game->Move(point);
+    input->OnCardDown(Card(0));
+    Heard();
+    game->Up(point);
+    EXPECT_EQ(!Heard().empty(), kept);
+  }
+}
+
 TEST_F(InputRelay, ZoomsTheHeldPileAndFollowsToAnotherKind) {
   EXPECT_THAT(Stroke({OnScreen(8), OnScreen(28), OnScreen(5)}),
               ElementsAre("ZoomSelf card_3_1", "GetCardScaleBack", "ZoomEnemy card_2_2",

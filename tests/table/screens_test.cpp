@@ -5,6 +5,7 @@
 #include "table/collection_detial_dialog.h"
 #include "table/game_dialog.h"
 #include "table/game_effect.h"
+#include "table/game_error_dialog.h"
 #include "table/game_menu_dialog.h"
 #include "table/game_popup.h"
 #include "table/game_present_viewer.h"
@@ -148,6 +149,32 @@ TEST_F(TableScreens, ALabelChangesUnderItsFlashAndSoundsUnlessComplete) {
   EXPECT_EQ(label.label->text, "");
   EXPECT_EQ(label.bg->color, engine::kWhite);
   EXPECT_FALSE(game->Find("White"));
+}
+
+TEST_F(TableScreens, ALabelPopsInAndThenPulses) {
+  auto& label = *Root().Instantiate("Label", BuildWinningHandLabel).Get<WinningHandLabel>();
+  label.Init(Ribbons(0));
+  label.SetDataValue(TAN, 1);
+  EXPECT_TRUE(label.IsNew());
+  label.SetActiveNewUp();
+  EXPECT_EQ(label.bg->color.a, 0);
+  const std::pair<float, float> waitsAndScales[] = {
+      {0.6f, 1}, {1.15f, 1.05f}, {0.9f, 1}, {1.15f, 1.05f}};
+  for (const auto& [wait, scale] : waitsAndScales) {
+    game->Wait(wait);
+    EXPECT_NEAR(label.bgEffect->GetNode().scale.x, scale, 0.005f);
+    EXPECT_EQ(label.bg->color.a, 1);
+  }
+}
+
+TEST_F(TableScreens, OnlyAConnectionErrorLeadsBackToTheTitle) {
+  auto& dialog = ui::AddErrorDialog<GameErrorDialog>(Root(), Root());
+  dialog.View(GameErrorDialog::ERROR_CONNECT);
+  EXPECT_TRUE(game->ShowsText("タイトルに戻ります") && game->ShowsSprite("txt_modoru"));
+  EXPECT_TRUE(game->CanPress("OnInputButtonErrorDirlogBack"));
+  dialog.View(GameErrorDialog::ERROR_DL_ASSETBUNDLE);
+  EXPECT_FALSE(game->ShowsText("タイトルに戻ります") ||
+               game->CanPress("OnInputButtonErrorDirlogBack"));
 }
 
 TEST_F(TableScreens, TheKoikoiQuestionRanksThePointsAndSpringsBackFromADrag) {
