@@ -5,6 +5,7 @@
 #include "table/game_dialog.h"
 #include "table/game_effect.h"
 #include "table/game_error_dialog.h"
+#include "table/game_popup.h"
 #include "table/game_present_viewer.h"
 #include "table/game_result_viewer.h"
 #include "ui/loading_object.h"
@@ -36,7 +37,6 @@ constexpr float kButtonZ = -10;
 constexpr float kBannerHeight = 100;
 constexpr Vec2 kPlateSize{210, 80};
 constexpr Vec2 kStripSize{640, 120};
-
 
 /// On a short screen both hands shrink: the opponent's into the top row, the player's to clear the
 /// buttons.
@@ -75,20 +75,26 @@ OutsideTween& AddTurnLight(Node& parent, std::string_view name, std::string_view
                            float handY) {
   Node& node = parent.AddChild(name, {lamp, 0});
   AddSprite(node, "Lamp", {.atlas = "Table", .sprite = sprite, .depth = kStripDepth + 1});
-  AddSprite(node, "Glow", {.atlas = "Table", .sprite = "turn_light", .at = {-lamp.x, handY - lamp.y},
-                           .size = {760, 260}, .depth = kGlowDepth});
+  AddSprite(node, "Glow",
+            {.atlas = "Table",
+             .sprite = "turn_light",
+             .at = {-lamp.x, handY - lamp.y},
+             .size = {760, 260},
+             .depth = kGlowDepth});
   return MakeSliding(node, std::abs(handY - lamp.y) + 130);
 }
 
 PlayerInfo& AddOpponentPlate(Node& parent, const Places& places) {
-  toolkit::Sprite& plate = AddSprite(parent, "PlayerInfo", {.atlas = "Table", .sprite = "cpu_man",
-                                                            .at = {-208, places.topRow}, .depth = kControlDepth});
+  toolkit::Sprite& plate = AddSprite(
+      parent, "PlayerInfo",
+      {.atlas = "Table", .sprite = "cpu_man", .at = {-208, places.topRow}, .depth = kControlDepth});
   Node& node = plate.GetNode();
   auto& info = node.Add<PlayerInfo>();
   info.outside = MakeSliding(node, kPlateSize.y / 2);
   info.outside->outside = false;
   info.plate = plate;
-  info.nameLabel = ui::AddHeading(node, "Name", {.at = {36, 13}, .fontSize = 25, .color = ui::kPaper});
+  info.nameLabel =
+      ui::AddHeading(node, "Name", {.at = {36, 13}, .fontSize = 25, .color = ui::kPaper});
   info.levelLabel = ui::AddHeading(node, "Level", {.at = {36, -15}, .fontSize = 21});
   return info;
 }
@@ -97,39 +103,71 @@ void AddStreakBadge(GameController& match, Node& parent, const Places& places) {
   Node& badge = parent.AddChild("VictoryChain", {places.badge, 0});
   badge.scale = Vec3{0.82f};
   match.victoryChain = MakeSliding(badge, 80);
-  match.victoryChainBg = AddSprite(badge, "Bg", {.atlas = "UI", .sprite = "glow", .size = {190, 190},
-                                                 .depth = kGlowDepth, .color = ui::kGold}).GetNode();
-  match.victoryChainSp = AddSprite(badge, "Mark", {.atlas = "Table", .sprite = "streak_badge", .depth = kControlDepth}).GetNode();
-  match.victoryChainLabel = ui::AddHeading(badge, "Number", {.at = {0, 13}, .size = {70, 44}, .fontSize = 38, .color = ui::kPaper});
+  match.victoryChainBg = AddSprite(badge, "Bg",
+                                   {.atlas = "UI",
+                                    .sprite = "glow",
+                                    .size = {190, 190},
+                                    .depth = kGlowDepth,
+                                    .color = ui::kGold})
+                             .GetNode();
+  match.victoryChainSp =
+      AddSprite(badge, "Mark", {.atlas = "Table", .sprite = "streak_badge", .depth = kControlDepth})
+          .GetNode();
+  match.victoryChainLabel = ui::AddHeading(
+      badge, "Number", {.at = {0, 13}, .size = {70, 44}, .fontSize = 38, .color = ui::kPaper});
   match.victoryChainBg->SetActive(false);
   match.victoryChainSp->SetActive(false);
 }
 
 OutsideTween& AddChoiceWindow(Node& parent, const Places& places) {
-  Node& window = AddSprite(parent, "SelectConfirm", {.atlas = "UI", .sprite = "plaque", .at = {0, places.strip - 6},
-                                                     .size = {500, 76}, .depth = kControlDepth}).GetNode();
+  Node& window = AddSprite(parent, "SelectConfirm",
+                           {.atlas = "UI",
+                            .sprite = "plaque",
+                            .at = {0, places.strip - 6},
+                            .size = {500, 76},
+                            .depth = kControlDepth})
+                     .GetNode();
   ui::AddHeading(window, "Message", {.text = "取る札を選んでください", .fontSize = 28});
   return MakeSliding(window, 40);
 }
 
 void AddControls(GameController& match, Node& felt, const Places& places) {
   const engine::Ref<Node> receiver = match.GetNode();
-  AddSprite(felt, "TakeOutStrip", {.atlas = "Table", .sprite = "takeout_strip", .at = {0, places.strip},
-                                   .size = {engine::Screen::Current().rootWidth, kStripSize.y}, .depth = kStripDepth});
-  
+  AddSprite(felt, "TakeOutStrip",
+            {.atlas = "Table",
+             .sprite = "takeout_strip",
+             .at = {0, places.strip},
+             .size = {engine::Screen::Current().rootWidth, kStripSize.y},
+             .depth = kStripDepth});
+
   match.selectTakeOutButton = AddSlidingButton(felt, "ButtonSelectTakeOut",
-      {.look = ui::kMainButton, .caption = "txt_dasu", .at = places.button, .size = {234, 76},
-       .message = "OnButtonSelectTakeOut", .target = receiver});
+                                               {.look = ui::kMainButton,
+                                                .caption = "txt_dasu",
+                                                .at = places.button,
+                                                .size = {234, 76},
+                                                .message = "OnButtonSelectTakeOut",
+                                                .target = receiver});
   match.selectCancelButton = AddSlidingButton(felt, "ButtonSelectCancel",
-      {.caption = "txt_cancel", .at = {-places.button.x, places.button.y}, .size = {234, 76}, .message = "OnButtonSelectCancel",
-       .target = receiver, .sound = app::SoundManager::CANCEL});
+                                              {.caption = "txt_cancel",
+                                               .at = {-places.button.x, places.button.y},
+                                               .size = {234, 76},
+                                               .message = "OnButtonSelectCancel",
+                                               .target = receiver,
+                                               .sound = app::SoundManager::CANCEL});
   match.pauseButton = AddSlidingButton(felt, "ButtonPause",
-      {.look = {"UI", "icon_menu_on", "icon_menu_off"}, .at = {270, places.topRow}, .message = "OnButtonPause", .target = receiver});
+                                       {.look = {"UI", "icon_menu_on", "icon_menu_off"},
+                                        .at = {270, places.topRow},
+                                        .message = "OnButtonPause",
+                                        .target = receiver});
   match.selectConfirmDialog = AddChoiceWindow(felt, places);
 
-  const auto handY = [&match](data::PlayerType side) { return match.handCardViewers[side]->GetNode().position.y; };
-  match.actionLightSelf = AddTurnLight(felt, "ActionLightSelf", "turn_self", places.ownLamp, handY(data::PLAYER_TYPE_SELF));
-  match.actionLightEnemy = AddTurnLight(felt, "ActionLightEnemy", "turn_enemy", places.enemyLamp, handY(data::PLAYER_TYPE_ENEMY));
+  const auto handY = [&match](data::PlayerType side) {
+    return match.handCardViewers[side]->GetNode().position.y;
+  };
+  match.actionLightSelf = AddTurnLight(felt, "ActionLightSelf", "turn_self", places.ownLamp,
+                                       handY(data::PLAYER_TYPE_SELF));
+  match.actionLightEnemy = AddTurnLight(felt, "ActionLightEnemy", "turn_enemy", places.enemyLamp,
+                                        handY(data::PLAYER_TYPE_ENEMY));
   match.playerInfoEnemy = AddOpponentPlate(felt, places);
   AddStreakBadge(match, felt, places);
 }
@@ -175,6 +213,7 @@ void AddScreens(GameController& match, Node& root) {
   match.presentViewer = table::AddGamePresentViewer(*match.cameraPresent, receiver);
   match.dialogPanel = AddPanel(root, "Dialogs", ui::kDialogPanel);
   match.gameDialog = table::AddGameDialog(match.dialogPanel->GetNode(), receiver);
+  table::AddGamePopup(match.dialogPanel->GetNode());
   match.dialogError = ui::AddErrorDialog<table::GameErrorDialog>(root, receiver);
   match.loadingObj = ui::AddLoadingSign(root);
 }
