@@ -20,7 +20,8 @@ class ArtDataSprite final : public toolkit::TouchHandler {
   static constexpr engine::Vec3 FRAME_ADD_SCALE{40, 40, 0};
 
   /// Shows the tile. Where the atlas is null or lacks the picture, the frame stays empty.
-  void SetArtSprite(engine::AtlasPtr atlus, data::ArtRank artRank, std::string_view spriteName, float scale);
+  void SetArtSprite(engine::AtlasPtr atlus, data::ArtRank artRank, std::string_view spriteName,
+                    float scale);
   /// The looks of a picture that is owned, and of one that is not and takes no touches.
   void SetOpen() { SetOwned(true); }
   void SetClose() { SetOwned(false); }
@@ -38,7 +39,9 @@ class ArtDataSprite final : public toolkit::TouchHandler {
   void SetDragAction(DragAction action) { onDragAction = std::move(action); }
 
   /// The factor that fits a size into a box.
-  static float FitRate(engine::Vec2 size, engine::Vec2 box) { return std::min(box.x / size.x, box.y / size.y); }
+  static float FitRate(engine::Vec2 size, engine::Vec2 box) {
+    return std::min(box.x / size.x, box.y / size.y);
+  }
   /// The factor that fills the screen with a picture, turned on its side or upright.
   static float CalcBigRate(engine::Vec2 artScale, bool rotFlg);
   /// Enlarges the picture alone to fill the screen, around a place in the holder. The tile takes no
@@ -73,7 +76,9 @@ class ArtInfoSprite final : public engine::Component {
 };
 
 /// Each takes two depths.
-ArtDataSprite& AddArtDataSprite(engine::Node& parent, std::string_view name, engine::Vec2 at, int depth);
-ArtInfoSprite& AddArtInfoSprite(engine::Node& parent, std::string_view name, engine::Vec2 at, int depth);
+ArtDataSprite& AddArtDataSprite(engine::Node& parent, std::string_view name, engine::Vec2 at,
+                                int depth);
+ArtInfoSprite& AddArtInfoSprite(engine::Node& parent, std::string_view name, engine::Vec2 at,
+                                int depth);
 
 }  // namespace table

@@ -37,20 +37,27 @@ void AddBallClips(Node& ball, Node& lid) {
   auto& animation = ball.Add<engine::Animation>();
   // Something inside knocks, then waits.
   animation.AddClip(kCapsuleClosedClip, {1.8f, true, [&](float t) {
-    const float knock = std::sin(t * 22) * Curve(t, {{0, 0}, {0.15f, 1}, {0.8f, 0}});
-    ball.SetAngle(4 * knock);
-    SwingLid(lid, 2.5f * std::abs(knock));
-  }});
-  animation.AddClip(kCapsuleOpenClip, {1, false, [&](float t) {
-    ball.SetAngle(7 * std::sin(t * 48) * Curve(t, {{0, 0.3f}, {0.35f, 1}, {0.45f, 0}}));
-    SwingLid(lid, Curve(t, {{0, 0}, {0.4f, 7}, {0.8f, 105, Ease::Overshoot}}));
-  }});
+                                           const float knock =
+                                               std::sin(t * 22) *
+                                               Curve(t, {{0, 0}, {0.15f, 1}, {0.8f, 0}});
+                                           ball.SetAngle(4 * knock);
+                                           SwingLid(lid, 2.5f * std::abs(knock));
+                                         }});
+  animation.AddClip(
+      kCapsuleOpenClip,
+      {1, false, [&](float t) {
+         ball.SetAngle(7 * std::sin(t * 48) * Curve(t, {{0, 0.3f}, {0.35f, 1}, {0.45f, 0}}));
+         SwingLid(lid, Curve(t, {{0, 0}, {0.4f, 7}, {0.8f, 105, Ease::Overshoot}}));
+       }});
 }
 
 engine::Clip LightClip(Node& stage, Node& lights, Sprite& rays) {
   constexpr float kBurst = 0.42f;
-  Sprite& beam = AddSprite(lights, "Beam", {.atlas = "Table", .sprite = "stage_beam", .depth = kBeam, .pivot = toolkit::Pivot::Bottom});
-  Sprite& ring = AddSprite(lights, "Ring", {.atlas = "Cutin", .sprite = "ring", .depth = kLight, .color = kWarmLight});
+  Sprite& beam = AddSprite(
+      lights, "Beam",
+      {.atlas = "Table", .sprite = "stage_beam", .depth = kBeam, .pivot = toolkit::Pivot::Bottom});
+  Sprite& ring = AddSprite(
+      lights, "Ring", {.atlas = "Cutin", .sprite = "ring", .depth = kLight, .color = kWarmLight});
   Sprite& core = AddGlow(lights, {0, 0}, 520, kLight);
   Sprite& flash = AddShade(lights, "Flash", 0, kFlash);
   flash.color = kWarmLight;
@@ -85,8 +92,11 @@ CapsuleStage AddCapsuleStage(Node& parent, Vec2 at, int panelDepth) {
 
   Node& space = stage.AddChild("BallSpace");
   space.scale = Vec3{kSpaceScale};
-  Node& ball = AddSprite(space, "Ball", {.atlas = "Table", .sprite = "capsule_b_lower", .depth = kBall}).GetNode();
-  Node& lid = AddSprite(ball, "Lid", {.atlas = "Table", .sprite = "capsule_b_upper", .depth = kLid}).GetNode();
+  Node& ball =
+      AddSprite(space, "Ball", {.atlas = "Table", .sprite = "capsule_b_lower", .depth = kBall})
+          .GetNode();
+  Node& lid = AddSprite(ball, "Lid", {.atlas = "Table", .sprite = "capsule_b_upper", .depth = kLid})
+                  .GetNode();
   AddBallClips(ball, lid);
 
   Node& lights = stage.AddChild("Lights", {kBallCentre, 0});

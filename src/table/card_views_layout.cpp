@@ -40,8 +40,18 @@ void AddPileWells(Node& piles) {
   constexpr int kDepth = -10;
   for (int kind = 0; kind < game::KkCard::kTypes; ++kind) {
     const Vec2 first{GetCardViewer::BASE_POS_X[kind], 0};
-    toolkit::AddSprite(piles, "Well", {.atlas = "Table", .sprite = "pile_well", .at = first + kOffset, .size = kSize, .depth = kDepth});
-    toolkit::Label& name = ui::AddHeading(piles, "Kind", {.text = kKindNames[kind], .at = first, .depth = kDepth + 1, .fontSize = 24, .color = ui::kPaleGold.WithAlpha(0.6f)});
+    toolkit::AddSprite(piles, "Well",
+                       {.atlas = "Table",
+                        .sprite = "pile_well",
+                        .at = first + kOffset,
+                        .size = kSize,
+                        .depth = kDepth});
+    toolkit::Label& name = ui::AddHeading(piles, "Kind",
+                                          {.text = kKindNames[kind],
+                                           .at = first,
+                                           .depth = kDepth + 1,
+                                           .fontSize = 24,
+                                           .color = ui::kPaleGold.WithAlpha(0.6f)});
     name.GetNode().SetAngle(-piles.Angle());
   }
 }
@@ -71,7 +81,8 @@ DeckCardViewer& AddDeckView(toolkit::Panel& table) {
 
 HandCardViewer& AddHandView(toolkit::Panel& table, data::PlayerType side) {
   const bool own = side == data::PLAYER_TYPE_SELF;
-  Node& node = table.GetNode().AddChild(own ? "SelfHand" : "EnemyHand", own ? kOwnHandPlace : kEnemyHandPlace);
+  Node& node = table.GetNode().AddChild(own ? "SelfHand" : "EnemyHand",
+                                        own ? kOwnHandPlace : kEnemyHandPlace);
   if (!own) node.scale = Vec3{kEnemyHandScale};
   // A wide, flat fan shows more of each card and keeps the outer ones clear of what lies below.
   auto& hand = node.Add<HandCardViewer>();

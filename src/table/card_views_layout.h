@@ -9,7 +9,8 @@
 /// which a winning strike shakes. Each still needs its `Init`.
 namespace table {
 
-/// These two stand at the panel's origin until the match puts them on the side that the player chose.
+/// These two stand at the panel's origin until the match puts them on the side that the player
+/// chose.
 FieldCardViewer& AddFieldView(toolkit::Panel& table);
 DeckCardViewer& AddDeckView(toolkit::Panel& table);
 

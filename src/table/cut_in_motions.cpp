@@ -44,7 +44,8 @@ CardPose TwoRows(int index, int count, float pitch, float scale) {
 
 CardPose Blend(const CardPose& from, const CardPose& to, float v) {
   return {from.at + (to.at - from.at) * v, std::lerp(from.angle, to.angle, v),
-          std::lerp(from.scale, to.scale, v), std::clamp(std::lerp(from.alpha, to.alpha, v), 0.f, 1.f)};
+          std::lerp(from.scale, to.scale, v),
+          std::clamp(std::lerp(from.alpha, to.alpha, v), 0.f, 1.f)};
 }
 
 /// Turns a card face up, lifting it off the table on the way.
@@ -103,8 +104,8 @@ CardPose Slam(int index, int count, float t) {
 CardPose Downpour(int index, int count, float t) {
   // The last card, the man with the umbrella, comes alone and stands in front.
   const bool hero = index == count - 1;
-  CardPose seat = hero ? CardPose{{0, kRestY - 20}, 0, 1.45f}
-                       : Fan(Offset(index, count - 1), 190, 11, 1.15f);
+  CardPose seat =
+      hero ? CardPose{{0, kRestY - 20}, 0, 1.45f} : Fan(Offset(index, count - 1), 190, 11, 1.15f);
   if (!hero) seat.at.y += index == 1 ? 125 : 25;
   const CardPose cloud{seat.at + Vec2{160, 700}, -13, seat.scale};
   return Blend(cloud, seat, Ramp(t, hero ? 0.35f : 0.08f * index, 0.4f, Ease::Overshoot));

@@ -236,7 +236,8 @@ void FieldCardViewer::TakeOutCardTweenChangeStateFieldEmptyFunc() const {
 }
 
 void FieldCardViewer::Shake() {
-  if (data::KkDataManager::instance().optionData().IsOn(data::KkOptionData::VIBRATION)) engine::Vibrate();
+  if (data::KkDataManager::instance().optionData().IsOn(data::KkOptionData::VIBRATION))
+    engine::Vibrate();
   ShakeFieldUp(parentPanel->GetNode().position, 0);
 }
 

@@ -24,7 +24,8 @@ void GameDialog::SetActiveDialogSelectKoikoi(bool active, int point) {
     Ask(DIALOG_TYPE_KOIKOI, std::to_string(point));
     const auto rank = ServerArtData::GetArtRank(point);
     rankValueSp->SetSpriteName(ServerArtData::RANK_SP_NAME[rank]);
-    nextrankLabel->text = rank == ServerArtData::ArtGroupData::RANK_S
+    nextrankLabel->text =
+        rank == ServerArtData::ArtGroupData::RANK_S
             ? ""
             : fmt::format("次のランク:あと{}文\n", ServerArtData::GetNextRankPoint(point));
   }

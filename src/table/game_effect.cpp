@@ -103,11 +103,13 @@ void GameEffect::LensFlareAnimetionGame(float bright, bool hiSpeed) {
 }
 
 void GameEffect::LensFlareAnimetionSanKou(bool hiSpeed) {
-  SweepFlare({0.5f, 1, 0.6f, 0.2f, 0.3f, 0, {-0.294f, 0.04f}, {0.241f, 0.24f}, 1.6f, 0.2f}, hiSpeed);
+  SweepFlare({0.5f, 1, 0.6f, 0.2f, 0.3f, 0, {-0.294f, 0.04f}, {0.241f, 0.24f}, 1.6f, 0.2f},
+             hiSpeed);
 }
 
 void GameEffect::LensFlareAnimetionShiKou(bool hiSpeed) {
-  SweepFlare({0.5f, 1, 0.3f, 0, 1.2f, 0.1f, {-0.082f, 0.637f}, {-0.488f, 0.206f}, 1.8f, 0}, hiSpeed);
+  SweepFlare({0.5f, 1, 0.3f, 0, 1.2f, 0.1f, {-0.082f, 0.637f}, {-0.488f, 0.206f}, 1.8f, 0},
+             hiSpeed);
 }
 
 void GameEffect::SweepFlare(const Sweep& sweep, bool hiSpeed) {

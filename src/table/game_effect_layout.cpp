@@ -21,20 +21,33 @@ game::Cards Seasons() {
 }
 
 CutIn Start() {
-  return {"txt_start", "band_ink", "band_gold", kGold, motion::Spread, Seasons(), Sparks, 0.34f, kShortLength};
+  return {"txt_start", "band_ink", "band_gold", kGold,       motion::Spread,
+          Seasons(),   Sparks,     0.34f,       kShortLength};
 }
 
 CutIn Finish() {
-  return {"txt_finish", "band_ink", "band_white", kSilver, motion::Gather,
+  return {"txt_finish",
+          "band_ink",
+          "band_white",
+          kSilver,
+          motion::Gather,
           {AYAME_YATUHASHI, HAGI_INOSHISHI, SUSUKI_KARI, KIKU_SAKADUKI, YANAGI_TUBAME, KIRI_HOUOU},
-          Fireflies, 0.3f, kShortLength};
+          Fireflies,
+          0.3f,
+          kShortLength};
 }
 
 CutIn KoiKoi() {
-  return {"txt_koikoi", "band_red", "band_gold", kEmber, motion::Wheel,
-          {MATU_TURU, UME_UGUISU, SAKURA_MAKU, FUJI_HOTOTOGIS, AYAME_YATUHASHI, BOTAN_CHOU,
-           HAGI_INOSHISHI, SUSUKI_TUKI, KIKU_SAKADUKI, MOMIJI_SHIKA, YANAGI_ONOMICHIKAZE, KIRI_HOUOU},
-          GoldLeaf, 0.36f};
+  return {
+      "txt_koikoi",
+      "band_red",
+      "band_gold",
+      kEmber,
+      motion::Wheel,
+      {MATU_TURU, UME_UGUISU, SAKURA_MAKU, FUJI_HOTOTOGIS, AYAME_YATUHASHI, BOTAN_CHOU,
+       HAGI_INOSHISHI, SUSUKI_TUKI, KIKU_SAKADUKI, MOMIJI_SHIKA, YANAGI_ONOMICHIKAZE, KIRI_HOUOU},
+      GoldLeaf,
+      0.36f};
 }
 
 std::map<GameEffect::WinningHandType, CutIn> YakuCutIns() {
@@ -98,7 +111,8 @@ GameEffect& AddGameEffect(engine::Node& parent) {
       BuildCutIn(node, cutIn, depth);
     };
   }
-  effect.lensFlare = AddLensFlare(toolkit::AddPanel(root, "Flare", depth + 1).GetNode(), 0, kFlareUnit);
+  effect.lensFlare =
+      AddLensFlare(toolkit::AddPanel(root, "Flare", depth + 1).GetNode(), 0, kFlareUnit);
   effect.effectJingle = {"Sounds/Se/se_jingle_effect"};
   effect.koikoiJingle = {"Sounds/Se/se_jingle_koikoi"};
   return effect;

@@ -28,8 +28,9 @@ GameMenuOneButtonContainer& GameMenuOneButtonContainer::CreateObject(engine::Nod
 
 void GameMenuOneButtonContainer::Init(std::string title, CommonZorvButton::ImageIndex buttonImage,
                                       Action onClick) {
-  button = CreateButton(GetNode(), {title, buttonImage, SoundManager::DECODE, BUTTON_POS, BUTTON_SCALE},
-                        std::move(onClick));
+  button =
+      CreateButton(GetNode(), {title, buttonImage, SoundManager::DECODE, BUTTON_POS, BUTTON_SCALE},
+                   std::move(onClick));
   buttons = {button};
   InitRow(BUTTON_ONE, std::move(title));
   SetDepth(0);
@@ -51,10 +52,12 @@ void GameMenuOnOffContainer::Init(std::string title, bool on, Action whenOn, Act
 }
 
 CommonZorvButton& GameMenuOnOffContainer::CreateSide(bool on) {
-  auto& side = CreateButton(GetNode(),
-                            {titleLabel->textLabel->text + (on ? "On" : "Off"), on ? CommonZorvButton::ON : CommonZorvButton::OFF,
-                             SoundManager::DECODE, on ? BUTTON_ON_POS : BUTTON_OFF_POS, BUTTON_SCALE},
-                            [this, on] { OnClickButton(on); });
+  auto& side =
+      CreateButton(GetNode(),
+                   {titleLabel->textLabel->text + (on ? "On" : "Off"),
+                    on ? CommonZorvButton::ON : CommonZorvButton::OFF, SoundManager::DECODE,
+                    on ? BUTTON_ON_POS : BUTTON_OFF_POS, BUTTON_SCALE},
+                   [this, on] { OnClickButton(on); });
   side.SetBgSize(kSwitchWidth, kSwitchHeight);
   side.ReverseButtonImage();
   return side;

@@ -15,7 +15,9 @@ class GameMenuContainer : public engine::Component {
   int SetDepth(int depth) { return SetDepthButton(SetDepthText(depth)); }
   int SetDepthButton(int depth) { return ChainDepths(&ui::CommonZorvButton::SetDepth, depth); }
   int SetDepthButtonBg(int depth) { return ChainDepths(&ui::CommonZorvButton::SetDepthBg, depth); }
-  int SetDepthButtonText(int depth) { return ChainDepths(&ui::CommonZorvButton::SetDepthText, depth); }
+  int SetDepthButtonText(int depth) {
+    return ChainDepths(&ui::CommonZorvButton::SetDepthText, depth);
+  }
   int SetDepthText(int depth) { return titleLabel ? titleLabel->SetDepth(depth) : depth; }
   void Show(float /*time*/) { GetNode().SetActive(true); }
   void Hide(float /*time*/) { GetNode().SetActive(false); }

@@ -16,7 +16,10 @@ void GameMenuDialog::Init(std::function<void()> onBack) {
   titleLabel = CreateLabel(GetNode(), TITLE_LABEL_PARAM, "メニュー");
   dialog->AddLabel("title", *titleLabel);
   backButton = CreateButton(GetNode(),
-                            {.name = "MenuBack", .caption = ui::CommonZorvButton::MODORU, .sound = app::SoundManager::CANCEL, .scale = BUTTON_SCALE},
+                            {.name = "MenuBack",
+                             .caption = ui::CommonZorvButton::MODORU,
+                             .sound = app::SoundManager::CANCEL,
+                             .scale = BUTTON_SCALE},
                             std::move(onBack));
   dialog->AddButton("back", *backButton);
   AdjustDialogSizeAndPos();

@@ -5,7 +5,8 @@
 namespace table {
 namespace {
 
-void Play(tween::MySpriteAnimetion& animation, const std::string& name, GamePopup::Action onFinish) {
+void Play(tween::MySpriteAnimetion& animation, const std::string& name,
+          GamePopup::Action onFinish) {
   animation.SetSprite(toolkit::AtlasNamed(name), name);
   animation.onFinish = std::move(onFinish);
   animation.StartAnimetion();

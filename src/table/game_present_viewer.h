@@ -44,7 +44,9 @@ class GamePresentViewer final : public engine::Component {
   /// Switches between the picture's card and the picture alone, enlarged.
   void ArtSelect();
   static float CalcSmallRate(engine::Vec2 artScale);
-  static float CalcBigRate(engine::Vec2 artScale, bool rotFlg) { return ArtDataSprite::CalcBigRate(artScale, rotFlg); }
+  static float CalcBigRate(engine::Vec2 artScale, bool rotFlg) {
+    return ArtDataSprite::CalcBigRate(artScale, rotFlg);
+  }
   void OpenDetailDialog();
   void CloseDetailDialog() { ShowDetailDialog(false); }
   void CloseTubuyakiWindow();
@@ -64,7 +66,8 @@ class GamePresentViewer final : public engine::Component {
   /// The light that pours out of the capsule.
   engine::Ref<engine::Animation> gachaOpenAnime;
   engine::Ref<ArtDataSprite> artDataSp;
-  engine::Ref<toolkit::Label> artTitleLabel, artCreaterName, artCreatYearLabel, priceLabel, getNumLabel;
+  engine::Ref<toolkit::Label> artTitleLabel, artCreaterName, artCreatYearLabel, priceLabel,
+      getNumLabel;
   /// Stands in for the picture when the draw has found nothing.
   engine::Ref<engine::Node> emptyNotice;
   engine::Ref<CollectionDetialDialog> detailDialog;

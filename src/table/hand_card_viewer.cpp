@@ -64,7 +64,8 @@ MyTween* HandCardViewer::ResetPosition(CardData& card, bool tweenFlg) {
   }
   if (IsAt(card.GetNode(), pos, angle)) return nullptr;
   // The size goes along, in case this cuts short the shrinking of a card that was raised before.
-  return &card.MoveAndRoll(pos, angle, kFanTime, 0, true).Scale(CardData::ScaleOf(CardData::SCALE_M));
+  return &card.MoveAndRoll(pos, angle, kFanTime, 0, true)
+              .Scale(CardData::ScaleOf(CardData::SCALE_M));
 }
 
 void HandCardViewer::GetResetPosition(CardData& card, Vec3& pos, float& angle) const {

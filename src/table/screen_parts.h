@@ -21,7 +21,8 @@ toolkit::Sprite& AddShade(engine::Node& parent, std::string_view name, float alp
 toolkit::Sprite& AddGlow(engine::Node& parent, engine::Vec2 at, float size, int depth,
                          engine::Color color = kWarmLight);
 /// Rays that turn slowly for as long as they show.
-toolkit::Sprite& AddHalo(engine::Node& parent, engine::Vec2 at, float size, int depth, float alpha = 0.6f);
+toolkit::Sprite& AddHalo(engine::Node& parent, engine::Vec2 at, float size, int depth,
+                         float alpha = 0.6f);
 
 /// Keeps something in motion while its node is active.
 class Idle final : public engine::Component {

@@ -113,15 +113,17 @@ void WinningHandLabel::PlayGrowingLight() {
   node->scale = kSmallLight;
   MyTween::Add(*node, 0.5f).Fade(kLightAlpha).Scale(Vec3{1.2f}).OnFinish += [node] {
     node->SetAngle(359);
-    HideWhenDone(MyTween::Add(*node, 0.5f, 0.02f).FadeOut().Scale(kSmallLight).Rotate(355, MyTween::EaseLiner));
+    HideWhenDone(MyTween::Add(*node, 0.5f, 0.02f)
+                     .FadeOut()
+                     .Scale(kSmallLight)
+                     .Rotate(355, MyTween::EaseLiner));
   };
 }
 
 void WinningHandLabel::PlayTurningLight() {
   const engine::Ref<Node> node = Rewind(*winningEffectLightRot, true);
-  MyTween::Add(*node, 0.6f).Rotate(180, MyTween::EaseLiner).Fade(kLightAlpha).OnFinish += [node] {
-    HideWhenDone(MyTween::Add(*node, 0.6f).Rotate(360, MyTween::EaseLiner).FadeOut());
-  };
+  MyTween::Add(*node, 0.6f).Rotate(180, MyTween::EaseLiner).Fade(kLightAlpha).OnFinish +=
+      [node] { HideWhenDone(MyTween::Add(*node, 0.6f).Rotate(360, MyTween::EaseLiner).FadeOut()); };
 }
 
 void WinningHandLabel::PlayFlash() {
@@ -149,11 +151,13 @@ void WinningHandLabel::SetActiveNewUp() {
 }
 
 void WinningHandLabel::SetActiveScaleUp() {
-  MyTween::Add(bgEffect->GetNode(), 1, 0.25f).Scale(SCALE_UP).OnFinish += [this] { SetActiveScaleDown(); };
+  MyTween::Add(bgEffect->GetNode(), 1, 0.25f).Scale(SCALE_UP).OnFinish +=
+      [this] { SetActiveScaleDown(); };
 }
 
 void WinningHandLabel::SetActiveScaleDown() {
-  MyTween::Add(bgEffect->GetNode(), 0.75f, 0.05f).Scale(Vec3{1}).OnFinish += [this] { SetActiveScaleUp(); };
+  MyTween::Add(bgEffect->GetNode(), 0.75f, 0.05f).Scale(Vec3{1}).OnFinish +=
+      [this] { SetActiveScaleUp(); };
 }
 
 }  // namespace table

@@ -73,8 +73,9 @@ void YakuListScrollViewer::SetGridSize() {
 
 int YakuListScrollViewer::SetDepthContainer(int depth) {
   using Row = ui::BaseScrollContainer;
-  for (const auto pass : {&Row::SetDepthBgSp, &Row::SetDepthIconTex, &Row::SetDepthSp, &Row::SetDepthLabel,
-                          &Row::SetDepthNumlabel, &Row::SetDepthButtonSp, &Row::SetDepthButtonAdd}) {
+  for (const auto pass :
+       {&Row::SetDepthBgSp, &Row::SetDepthIconTex, &Row::SetDepthSp, &Row::SetDepthLabel,
+        &Row::SetDepthNumlabel, &Row::SetDepthButtonSp, &Row::SetDepthButtonAdd}) {
     for (const auto& row : containers) depth = (*row.*pass)(depth);
   }
   return depth;
@@ -101,7 +102,8 @@ void YakuListDialog::Init(int scrollPanelDepth, std::function<void()> onClose) {
   labelInfo = CreateLabel(GetNode(), LABEL_INFO_PARAM, "※表示されている札は一例です");
   dialog->AddLabel("info", *labelInfo);
   buttonClose = CreateButton(GetNode(),
-                             {"YakuListClose", ui::CommonZorvButton::MODORU, app::SoundManager::CANCEL, BUTTON_CLOSE_POS, BUTTON_CLOSE_SCALE},
+                             {"YakuListClose", ui::CommonZorvButton::MODORU,
+                              app::SoundManager::CANCEL, BUTTON_CLOSE_POS, BUTTON_CLOSE_SCALE},
                              std::move(onClose));
   dialog->AddButton("close", *buttonClose);
   SetDepth(0);
