@@ -75,6 +75,9 @@ bool IsSound(const MatchSnapshot& match) {
   const bool restoresTable =
       match.gameState >= GAME_STATE_DEAL_WAIT && match.gameState <= GAME_STATE_FINISH;
   if (!restoresTable) return true;
+  if (match.gameState == GAME_STATE_DEAL_WAIT && match.deckCardIndexs.size() != kCardCount) {
+    return false;  // the deal would run out of cards
+  }
   std::ranges::sort(placed);
   return placed.size() == kCardCount && std::ranges::adjacent_find(placed) == placed.end();
 }

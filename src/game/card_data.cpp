@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "engine/screen.h"
+#include "game/card_groups.h"
 #include "toolkit/build.h"
 #include "toolkit/painter.h"
 
@@ -148,18 +149,13 @@ CardData* CardData::GetCardInstance(int cardIndex) {
 void CardData::ResetCardInstance() { engine::Singleton<Registry>().cards.clear(); }
 
 bool CardData::ContainsOnoMichikaze(const CardList& cards) {
-  return FindCard(cards, KkCard::YANAGI_ONOMICHIKAZE) != nullptr;
+  return FindCard(cards, kRainMan) != nullptr;
 }
 
-CardData* CardData::ContainsSakazuki(const CardList& cards) {
-  return FindCard(cards, KkCard::KIKU_SAKADUKI);
-}
+CardData* CardData::ContainsSakazuki(const CardList& cards) { return FindCard(cards, kSakeCup); }
 
 int CardData::CountInoShikaChou(const CardList& cards) {
-  return static_cast<int>(std::ranges::count_if(CardsOf(cards), [](KkCard card) {
-    return card == KkCard::BOTAN_CHOU || card == KkCard::HAGI_INOSHISHI ||
-           card == KkCard::MOMIJI_SHIKA;
-  }));
+  return Count(CardsOf(cards), IsInoShikaChou);
 }
 
 std::string CardData::CardToSpName(std::optional<KkCard> card) {

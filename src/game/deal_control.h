@@ -29,10 +29,19 @@ struct DealContext {
 class DealControl {
  public:
   enum ControlType : int {
-    CONTROL_RAND, CONTROL_KOU, CONTROL_SAKAZUKI, CONTROL_INOSHIKACHOU, CONTROL_AKATAN, CONTROL_AOTAN,
+    CONTROL_RAND,
+    CONTROL_KOU,
+    CONTROL_SAKAZUKI,
+    CONTROL_INOSHIKACHOU,
+    CONTROL_AKATAN,
+    CONTROL_AOTAN,
   };
   enum ControlLevel : int {
-    CONTROL_LEVEL_1, CONTROL_LEVEL_2, CONTROL_LEVEL_3, CONTROL_LEVEL_4, CONTROL_LEVEL_5,
+    CONTROL_LEVEL_1,
+    CONTROL_LEVEL_2,
+    CONTROL_LEVEL_3,
+    CONTROL_LEVEL_4,
+    CONTROL_LEVEL_5,
     CONTROL_LEVEL_6,
   };
   using Places = std::array<int, 8>;
@@ -80,6 +89,8 @@ class DealControl {
   void DebugShuffleNoneHitDeckCard();
   /// The makings of six yaku at once.
   void DebugShuffle6YakuDeckCard();
+  /// Leaves the deck as it is.
+  void ControllDeckCard() {}
 
  private:
   /// Turns a place into an index of the deck, and an index into a place.

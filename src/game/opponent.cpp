@@ -52,20 +52,28 @@ Opponent::PlayerLevel Opponent::DrawLevel(int streak, base::Random& random) {
 KkCard Opponent::SelectTakeOutCard(const Cards& takeoutCards, const Cards& fieldCards,
                                    const Piles& getCardsList) const {
   switch (level) {
-    case EASY_1: return SelectTakeOutCardEasy1(takeoutCards, fieldCards);
-    case NORMAL: return SelectTakeOutCardNormal(takeoutCards, fieldCards);
-    case HARD: return SelectTakeOutCardHard(takeoutCards, fieldCards, getCardsList);
-    default: return SelectTakeOutCardFirst(takeoutCards);
+    case EASY_1:
+      return SelectTakeOutCardEasy1(takeoutCards, fieldCards);
+    case NORMAL:
+      return SelectTakeOutCardNormal(takeoutCards, fieldCards);
+    case HARD:
+      return SelectTakeOutCardHard(takeoutCards, fieldCards, getCardsList);
+    default:
+      return SelectTakeOutCardEasy2(takeoutCards);
   }
 }
 
 KkCard Opponent::SelectMatchingFieldCard(const Cards& matchingCards) const {
-  return level >= NORMAL ? SelectMatchingFieldCardGood(matchingCards)
-                         : SelectMatchingFieldCardFirst(matchingCards);
+  return level >= NORMAL ? SelectMatchingFieldCardNormal(matchingCards)
+                         : SelectMatchingFieldCardEasy(matchingCards);
 }
 
 KkCard Opponent::SelectTakeOutCardEasy1(const Cards& takeoutCards, const Cards& fieldCards) {
   return SelectTakeOutCardNoneField(takeoutCards, fieldCards).value_or(takeoutCards.at(0));
+}
+
+KkCard Opponent::SelectTakeOutCardEasy2(const Cards& takeoutCards) {
+  return SelectTakeOutCardFirst(takeoutCards);
 }
 
 KkCard Opponent::SelectTakeOutCardNormal(const Cards& takeoutCards, const Cards& fieldCards) const {
@@ -78,6 +86,14 @@ KkCard Opponent::SelectTakeOutCardHard(const Cards& takeoutCards, const Cards& f
   if (Slips(takeoutCards, fieldCards)) return SelectTakeOutCardFirst(takeoutCards);
   if (auto card = SelectTakeOutCardWinning(takeoutCards, fieldCards, getCardsList)) return *card;
   return SelectTakeOutCardNormal(takeoutCards, fieldCards);
+}
+
+KkCard Opponent::SelectMatchingFieldCardEasy(const Cards& matchingCards) {
+  return SelectMatchingFieldCardFirst(matchingCards);
+}
+
+KkCard Opponent::SelectMatchingFieldCardNormal(const Cards& matchingCards) {
+  return SelectMatchingFieldCardGood(matchingCards);
 }
 
 bool Opponent::Slips(const Cards& takeoutCards, const Cards& fieldCards) const {

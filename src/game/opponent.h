@@ -39,7 +39,9 @@ struct Opponent {
   /// The most valuable kind; the first of equals.
   static KkCard SelectMatchingFieldCardGood(const Cards& cards);
   static bool CheckKoikoiEasy(const Cards&, int) { return true; }
-  static bool CheckKoikoiNormal(const Cards& hand, int point) { return hand.size() > 2 || point < 10; }
+  static bool CheckKoikoiNormal(const Cards& hand, int point) {
+    return hand.size() > 2 || point < 10;
+  }
   static bool CheckKoikoiHard(const Cards& hand, int point) { return hand.size() > 3 || point < 8; }
 
   PlayerLevel level = data::EASY_1;
@@ -49,9 +51,12 @@ struct Opponent {
 
  private:
   static KkCard SelectTakeOutCardEasy1(const Cards& takeoutCards, const Cards& fieldCards);
+  static KkCard SelectTakeOutCardEasy2(const Cards& takeoutCards);
   KkCard SelectTakeOutCardNormal(const Cards& takeoutCards, const Cards& fieldCards) const;
   KkCard SelectTakeOutCardHard(const Cards& takeoutCards, const Cards& fieldCards,
                                const Piles& getCardsList) const;
+  static KkCard SelectMatchingFieldCardEasy(const Cards& matchingCards);
+  static KkCard SelectMatchingFieldCardNormal(const Cards& matchingCards);
   bool Slips(const Cards& takeoutCards, const Cards& fieldCards) const;
 };
 

@@ -16,7 +16,24 @@ Piles PilesOf(const PileLists& piles);
 /// The object among `cards` that shows this card, which must be there.
 CardData& ObjectOf(KkCard card, const CardList& cards);
 
-data::MatchSnapshot::Piles IndicesOf(const PileLists& piles);
-base::OrderedMap<data::Month, std::vector<int>> IndicesOf(const MonthStacks& stacks);
+// A snapshot holds the cards' registry indices. It cannot know the card objects, so its conversions
+// stand here.
+void SetHandSelfCardIndexs(data::MatchSnapshot& match, const CardList& cards);
+void SetHandEnemyCardIndexs(data::MatchSnapshot& match, const CardList& cards);
+void SetGetSelfCardIndexsList(data::MatchSnapshot& match, const PileLists& piles);
+void SetGetEnemyCardIndexsList(data::MatchSnapshot& match, const PileLists& piles);
+void SetDeckCardIndexs(data::MatchSnapshot& match, const CardList& cards);
+void SetFieldCardIndexs(data::MatchSnapshot& match, const CardList& cards);
+void SetFieldGetCardIndexs(data::MatchSnapshot& match, const CardList& cards);
+void SetDicMonthGroupCardDataIndexs(data::MatchSnapshot& match, const MonthStacks& stacks);
+
+CardList GetHandSelfCards(const data::MatchSnapshot& match);
+CardList GetHandEnemyCards(const data::MatchSnapshot& match);
+PileLists GetGetSelfCardsList(const data::MatchSnapshot& match);
+PileLists GetGetEnemyCardsList(const data::MatchSnapshot& match);
+CardList GetDeckCards(const data::MatchSnapshot& match);
+CardList GetFieldCards(const data::MatchSnapshot& match);
+CardList GetFieldGetCards(const data::MatchSnapshot& match);
+MonthStacks GetDicMonthGroupCardData(const data::MatchSnapshot& match);
 
 }  // namespace game

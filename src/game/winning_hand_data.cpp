@@ -13,10 +13,10 @@ using enum data::WinningHandType;
 using List = KkWinningHandData::List;
 
 struct YakuRow {
-  const char* name;
-  int point;
-  int baseCardNum;
-  KkCard::CardType labelColumn;
+  const char* WINNINGHAND_NAME;
+  int WINNINGHAND_POINT;
+  int WINNINGHAND_POINT_ADD_BASE_CARD_NUM;
+  KkCard::CardType WINNING_LABEL_DRAW_POS_INDEX;
 };
 
 constexpr YakuRow kYakuRows[KkWinningHandData::kTypeCount] = {
@@ -113,8 +113,8 @@ LocalRules LocalRules::Current() {
 
 KkWinningHandData::KkWinningHandData(WinningHandType winningType, Cards cards, bool reachFlg)
     : winningType(winningType),
-      winningName(kYakuRows[winningType].name),
-      winningBaseCardNum(kYakuRows[winningType].baseCardNum),
+      winningName(kYakuRows[winningType].WINNINGHAND_NAME),
+      winningBaseCardNum(kYakuRows[winningType].WINNINGHAND_POINT_ADD_BASE_CARD_NUM),
       winningLabelPosIndex(GetLabelPosIndex(winningType)) {
   Init(std::move(cards), reachFlg);
 }
@@ -122,7 +122,7 @@ KkWinningHandData::KkWinningHandData(WinningHandType winningType, Cards cards, b
 void KkWinningHandData::Init(Cards cards, bool reach) {
   winningCards = std::move(cards);
   reachFlg = reach;
-  winningPoint = kYakuRows[winningType].point;
+  winningPoint = kYakuRows[winningType].WINNINGHAND_POINT;
   if (winningBaseCardNum > 0) winningPoint += std::max(0, CardCount() - winningBaseCardNum);
 }
 
@@ -133,7 +133,7 @@ List KkWinningHandData::cache() {
 }
 
 int KkWinningHandData::GetLabelPosIndex(WinningHandType winningType) {
-  return kYakuRows[winningType].labelColumn;
+  return kYakuRows[winningType].WINNING_LABEL_DRAW_POS_INDEX;
 }
 
 int KkWinningHandData::TotalPoint(const List& list) {

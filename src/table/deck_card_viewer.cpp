@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "game/deal_control.h"
+#include "game/snapshot_cards.h"
 #include "table/game_event_manager.h"
 
 namespace table {
@@ -133,7 +134,7 @@ MyTween& DeckCardViewer::ResetPosition(CardData& card) {
 
 void DeckCardViewer::LoadSaveData(const data::KkGameData& gameData) {
   cards.clear();
-  for (const auto& card : game::CardsAt(gameData.deckCardIndexs)) AddCard(*card, false, 0, 0);
+  for (const auto& card : game::GetDeckCards(gameData)) AddCard(*card, false, 0, 0);
 }
 
 }  // namespace table

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/snapshot_cards.h"
+
 namespace table {
 namespace {
 
@@ -161,10 +163,9 @@ void FieldCardViewer::SetFieldEmptySaveData(const base::OrderedMap<int, int>& sa
 void FieldCardViewer::LoadSaveData(const data::KkGameData& gameData) {
   SetFieldEmptySaveData(gameData.fieldEmptyDataList);
   dicMonthGroupCardData.clear();
-  for (const auto& [month, indices] : gameData.dicMonthGroupCardDataIndex) {
-    LoadStack(static_cast<game::KkCard::Month>(month), game::CardsAt(indices));
-  }
-  fieldGetCards = game::CardsAt(gameData.fieldGetCardIndexs);
+  for (const auto& [month, stack] : game::GetDicMonthGroupCardData(gameData))
+    LoadStack(month, stack);
+  fieldGetCards = game::GetFieldGetCards(gameData);
 }
 
 void FieldCardViewer::LoadStack(game::KkCard::Month month, const CardList& stack) {

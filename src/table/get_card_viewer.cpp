@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/constants.h"
+#include "game/snapshot_cards.h"
 #include "table/game_event_manager.h"
 
 namespace table {
@@ -118,8 +119,9 @@ void GetCardViewer::GetCardScaleBack() {
 void GetCardViewer::LoadSaveData(const data::KkGameData& gameData) {
   const bool own = playerType == data::PLAYER_TYPE_SELF;
   cardsList = {};
-  for (const auto& pile : own ? gameData.getSelfCardIndexsList : gameData.getEnemyCardIndexsList) {
-    AddCardNoneTween(game::CardsAt(pile));
+  for (const auto& pile :
+       own ? game::GetGetSelfCardsList(gameData) : game::GetGetEnemyCardsList(gameData)) {
+    AddCardNoneTween(pile);
   }
 }
 

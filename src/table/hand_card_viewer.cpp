@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/snapshot_cards.h"
+
 namespace table {
 namespace {
 
@@ -116,7 +118,7 @@ void HandCardViewer::LoadSaveData(const data::KkGameData& gameData) {
   const bool own = playerType == data::PLAYER_TYPE_SELF;
   cards.clear();
   for (const auto& card :
-       game::CardsAt(own ? gameData.handSelfCardIndexs : gameData.handEnemyCardIndexs)) {
+       own ? game::GetHandSelfCards(gameData) : game::GetHandEnemyCards(gameData)) {
     AddCard(*card, false);
   }
   ResetPosition(false);

@@ -21,19 +21,23 @@ struct Deck {
   DealControl control{cards, random};
 };
 
-// A whole month on the field comes up in about one shuffle of 200, so these seeds include reshuffles.
+// A whole month on the field comes up in about one shuffle of 200, so these seeds include
+// reshuffles.
 TEST(Deal, KeepsItsPromisesAcrossReshuffles) {
   const struct {
     DealContext context;
     bool (*promise)(const Cards& hand);
   } kCases[] = {
-      {{.retry = true}, [](const Cards& hand) {
+      {{.retry = true},
+       [](const Cards& hand) {
          return Count(hand, [](KkCard c) { return c.cardType() == KkCard::CARD_TYPE_KOU; }) == 5;
        }},
-      {{.plays = 3, .retry = true}, [](const Cards& hand) {
+      {{.plays = 3, .retry = true},
+       [](const Cards& hand) {
          return Holds(hand, kSakeCup) && (Holds(hand, kCurtain) || Holds(hand, kMoon));
        }},
-      {{.plays = 3, .debugControl = 4}, [](const Cards& hand) { return Count(hand, IsRedOrBlueRibbon) == 6; }},
+      {{.plays = 3, .debugControl = 4},
+       [](const Cards& hand) { return Count(hand, IsRedOrBlueRibbon) == 6; }},
   };
   for (const auto& [context, promise] : kCases) {
     std::set<int> topCards;
@@ -44,7 +48,8 @@ TEST(Deal, KeepsItsPromisesAcrossReshuffles) {
       ASSERT_TRUE(promise(deck.Hand())) << seed;
       ASSERT_TRUE(std::ranges::is_permutation(deck.cards, fresh));
       const Cards field = deck.control.CardsAt(DealControl::kFieldPlaces);
-      for (KkCard card : field) ASSERT_LT(std::ranges::count(field, card.month(), &KkCard::month), 4);
+      for (KkCard card : field)
+        ASSERT_LT(std::ranges::count(field, card.month(), &KkCard::month), 4);
       topCards.insert(deck.cards.back().index());
     }
     EXPECT_GE(topCards.size(), 42u);
@@ -85,15 +90,37 @@ TEST(Deal, LeavesACardThatIsAlreadyInTheHand) {
   }
 }
 
+TEST(Deal, FixedDealsGiveTheHandsTheyAreNamedFor) {
+  Deck deck(1);
+  const Cards fresh = deck.cards;
+  const auto field = [&] { return deck.control.CardsAt(DealControl::kFieldPlaces); };
+  deck.control.ControllDeckCard();
+  EXPECT_EQ(deck.cards, fresh);
+
+  deck.control.DebugShuffleSelfTeshiDeckCard();
+  EXPECT_EQ(KkWinningHandData::GetStartWinningHandDataList(deck.Hand(), {.kuttuki = true}).size(),
+            1u);
+
+  deck.control.DebugShuffleNoneHitDeckCard();
+  EXPECT_FALSE(Opponent::SelectTakeOutCardField(deck.Hand(), field()));
+  EXPECT_FALSE(
+      Opponent::SelectTakeOutCardField(deck.control.CardsAt(DealControl::kEnemyPlaces), field()));
+
+  deck.control.DebugShuffle6YakuDeckCard();
+  EXPECT_EQ(Count(deck.Hand(), IsInoShikaChou), 3);
+  EXPECT_EQ(std::ranges::count(field(), kMoon.month(), &KkCard::month), 3);
+  EXPECT_TRUE(std::ranges::is_permutation(deck.cards, fresh));
+}
+
 TEST(Opponent, GrowsStrongerWithTheStreak) {
   const struct {
     int streak;
     std::array<int, 4> percent;  // from the weakest up
   } kCases[] = {
-      {0, {100, 0, 0, 0}},    {4, {0, 100, 0, 0}},    {5, {50, 50, 0, 0}},  {9, {0, 0, 100, 0}},
-      {10, {40, 60, 0, 0}},   {14, {0, 100, 0, 0}},   {19, {0, 0, 100, 0}}, {20, {30, 40, 20, 10}},
-      {24, {0, 0, 100, 0}},   {25, {30, 25, 35, 10}}, {29, {0, 0, 50, 50}}, {30, {10, 10, 40, 40}},
-      {31, {5, 10, 45, 40}},  {34, {0, 0, 67, 33}},
+      {0, {100, 0, 0, 0}},   {4, {0, 100, 0, 0}},    {5, {50, 50, 0, 0}},  {9, {0, 0, 100, 0}},
+      {10, {40, 60, 0, 0}},  {14, {0, 100, 0, 0}},   {19, {0, 0, 100, 0}}, {20, {30, 40, 20, 10}},
+      {24, {0, 0, 100, 0}},  {25, {30, 25, 35, 10}}, {29, {0, 0, 50, 50}}, {30, {10, 10, 40, 40}},
+      {31, {5, 10, 45, 40}}, {34, {0, 0, 67, 33}},
   };
   base::Random random(3);
   for (const auto& [streak, percent] : kCases) {
@@ -136,6 +163,15 @@ TEST(Opponent, ChoosesByItsStrength) {
   EXPECT_EQ(Opponent{EASY_2}.SelectMatchingFieldCard({UME_KASU_1, UME_UGUISU}), UME_KASU_1);
   EXPECT_EQ(Opponent{NORMAL}.SelectMatchingFieldCard({UME_KASU_1, UME_UGUISU}), UME_UGUISU);
   EXPECT_EQ(Opponent{HARD}.SelectMatchingFieldCard({UME_KASU_2, UME_KASU_1}), UME_KASU_2);
+}
+
+TEST(Opponent, PlaysOnWhereItsCautiousTacticsWouldStop) {
+  const Cards two(2, MATU_TURU), three(3, MATU_TURU), four(4, MATU_TURU);
+  EXPECT_TRUE(Opponent{HARD}.CheckKoiKoi(two, 10));
+  EXPECT_FALSE(Opponent::CheckKoikoiNormal(two, 10));
+  EXPECT_TRUE(Opponent::CheckKoikoiNormal(two, 9) && Opponent::CheckKoikoiNormal(three, 10));
+  EXPECT_FALSE(Opponent::CheckKoikoiHard(three, 8));
+  EXPECT_TRUE(Opponent::CheckKoikoiHard(three, 7) && Opponent::CheckKoikoiHard(four, 8));
 }
 
 }  // namespace

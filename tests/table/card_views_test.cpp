@@ -1,5 +1,6 @@
 #include "app/transition_controller.h"
 #include "data/option_data.h"
+#include "game/snapshot_cards.h"
 #include "table/card_table.h"
 #include "table/drag_sp_animation.h"
 #include "toolkit/stage.h"
@@ -330,15 +331,15 @@ TEST_F(Field, AWholeTableComesBackFromItsSnapshotAndDrawsCheaply) {
   Settle();
 
   data::MatchSnapshot saved;
-  saved.handSelfCardIndexs = IndicesOf(hand->cards);
-  saved.handEnemyCardIndexs = IndicesOf(enemyHand->cards);
-  saved.deckCardIndexs = IndicesOf(deck->cards);
+  game::SetHandSelfCardIndexs(saved, hand->cards);
+  game::SetHandEnemyCardIndexs(saved, enemyHand->cards);
+  game::SetGetSelfCardIndexsList(saved, piles->cardsList);
+  game::SetGetEnemyCardIndexsList(saved, enemyPiles->cardsList);
+  game::SetDeckCardIndexs(saved, deck->cards);
+  game::SetFieldCardIndexs(saved, field->fieldCards);
   saved.fieldEmptyDataList = field->GetFieldEmptySaveData();
   saved.dicMonthGroupCardDataIndex[data::_3] = {10, 11};
-  for (int kind = 0; kind < game::KkCard::kTypes; ++kind) {
-    saved.getSelfCardIndexsList[kind] = IndicesOf(piles->cardsList[kind]);
-    saved.getEnemyCardIndexsList[kind] = IndicesOf(enemyPiles->cardsList[kind]);
-  }
+  EXPECT_EQ(IndicesOf(game::GetFieldCards(saved)), IndicesOf(field->fieldCards));
   std::vector<std::tuple<engine::Vec2, CardData::CardState, bool>> before;
   for (int i = 0; i < 48; ++i)
     before.emplace_back(OnScreen(i), Card(i).cardState, Card(i).reverse());

@@ -9,7 +9,6 @@ namespace scenes {
 namespace {
 
 using app::SoundManager;
-using game::IndicesOf;
 
 /// Cards go out in packets of four: to the opponent, the player and the field, twice over.
 constexpr int kPacket = 4, kPacketsPerPass = 3, kDealtCards = 2 * kPacketsPerPass * kPacket;
@@ -84,15 +83,15 @@ void GameController::Save() {
   match.playerInfoLevel = playerInfoEnemy->level;
   match.playerInfoDrawLevel = playerInfoEnemy->drawLevel;
 
-  match.handSelfCardIndexs = IndicesOf(handCardViewers[PLAYER_TYPE_SELF]->cards);
-  match.handEnemyCardIndexs = IndicesOf(handCardViewers[PLAYER_TYPE_ENEMY]->cards);
-  match.getSelfCardIndexsList = IndicesOf(getCardViewers[PLAYER_TYPE_SELF]->cardsList);
-  match.getEnemyCardIndexsList = IndicesOf(getCardViewers[PLAYER_TYPE_ENEMY]->cardsList);
-  match.deckCardIndexs = IndicesOf(deckCardViewer->cards);
-  match.fieldCardIndexs = IndicesOf(fieldCardViewer->fieldCards);
-  match.fieldGetCardIndexs = IndicesOf(fieldCardViewer->fieldGetCards);
+  game::SetHandSelfCardIndexs(match, handCardViewers[PLAYER_TYPE_SELF]->cards);
+  game::SetHandEnemyCardIndexs(match, handCardViewers[PLAYER_TYPE_ENEMY]->cards);
+  game::SetGetSelfCardIndexsList(match, getCardViewers[PLAYER_TYPE_SELF]->cardsList);
+  game::SetGetEnemyCardIndexsList(match, getCardViewers[PLAYER_TYPE_ENEMY]->cardsList);
+  game::SetDeckCardIndexs(match, deckCardViewer->cards);
+  game::SetFieldCardIndexs(match, fieldCardViewer->fieldCards);
+  game::SetFieldGetCardIndexs(match, fieldCardViewer->fieldGetCards);
   match.fieldEmptyDataList = fieldCardViewer->GetFieldEmptySaveData();
-  match.dicMonthGroupCardDataIndex = IndicesOf(fieldCardViewer->dicMonthGroupCardData);
+  game::SetDicMonthGroupCardDataIndexs(match, fieldCardViewer->dicMonthGroupCardData);
   match.winningTypeValue = yakuBoards[PLAYER_TYPE_SELF].winningTypeValue;
   match.OnSave();
 }
