@@ -115,8 +115,10 @@ class Sockets::Call {
     call.body.append(bytes, count);
     curl_off_t announced = 0;
     curl_easy_getinfo(call.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    if (const auto running = call.transfer.lock(); running && announced > 0) {
-      running->progress = static_cast<float>(call.body.size()) / static_cast<float>(announced);
+    // Without an announced length the limit stands in, so that arriving bytes still show.
+    const size_t whole = announced > 0 ? announced : call.limit;
+    if (const auto running = call.transfer.lock()) {
+      running->progress = static_cast<float>(call.body.size()) / static_cast<float>(whole);
     }
     return count;
   }

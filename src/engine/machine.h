@@ -36,7 +36,7 @@ class Preferences {
 /// One request under way. Dropping the last pointer to it abandons the request.
 struct Transfer {
   bool done = false;
-  /// From 0 to 1, as far as the peer has announced a length.
+  /// From 0 to 1. It grows as bytes arrive, also when the peer has announced no length.
   float progress = 0;
   /// Empty on success; set for a network error and for an HTTP status of 400 or more.
   std::string error;

@@ -100,6 +100,23 @@ TEST_F(NetworkTest, EveryFaultEndsTheTransferWithAnError) {
   over.set_value();
 }
 
+TEST_F(NetworkTest, AReplyWithoutALengthShowsProgress) {
+  std::promise<void> seen;
+  server.Get("/chunks", [end = seen.get_future().share()](auto&, Response& response) {
+    response.set_chunked_content_provider("text/plain", [end](size_t, httplib::DataSink& sink) {
+      sink.write("half", 4);
+      end.wait();
+      sink.done();
+      return true;
+    });
+  });
+  const Listening at(server);
+  const auto transfer = engine::Provided<engine::Http>().Start({.url = at.Url("/chunks")});
+  EXPECT_TRUE(game->WaitUntil([&] { return transfer->progress > 0; }));
+  EXPECT_LT(transfer->progress, 1);
+  seen.set_value();
+}
+
 TEST_F(NetworkTest, RefusesACertificateThatNobodyVouchesFor) {
   const desktop::Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
   const desktop::Owned<X509, X509_free> certificate(X509_new());
