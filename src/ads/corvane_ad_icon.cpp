@@ -1,5 +1,6 @@
 #include "ads/corvane_ad_icon.h"
 
+#include "data/url_constants.h"
 #include "device/util_lib.h"
 #include "toolkit/button.h"
 
@@ -48,7 +49,7 @@ engine::Routine CorvaneAdIcon::LaunchApp() {
 }
 
 engine::Routine CorvaneAdIcon::LaunchStore() {
-  engine::OpenUrl("market://details?id=" + iconParam->storeUrl);
+  engine::OpenUrl(data::UrlConstants::StorePage(iconParam->storeUrl));
   co_await engine::NextFrame{};
   engine::Quit();
 }

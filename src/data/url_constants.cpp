@@ -14,6 +14,8 @@ namespace {
 
 using engine::Settings;
 
+constexpr std::string_view kStorePage = "market://details?id=";
+
 bool IsProduction() { return BuildConst::APP_ENV() == BuildConst::PRODUCTION; }
 bool UsesDevelopmentHost() { return !IsProduction() && !Settings().developmentServerUrl.empty(); }
 
@@ -62,7 +64,12 @@ std::string DL_PAGE() {
                         : "https://dev.example.com/help/download.html";
 }
 
-std::string REVIEW() { return Settings().storeUrl + Settings().storeId; }
+std::string StorePage(std::string_view storeId) { return std::string(kStorePage).append(storeId); }
+std::string REVIEW() { return StorePage(Settings().storeId); }
+
+std::string ForBrowser(const std::string& url) {
+  return url.starts_with(kStorePage) ? Settings().storeUrl + url.substr(kStorePage.size()) : url;
+}
 
 bool IsPackName(std::string_view name) {
   return !name.empty() && base::ToLower(name).find_first_not_of(

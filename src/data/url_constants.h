@@ -23,9 +23,12 @@ std::string BOOT_XML();
 
 std::string HELP_PAGE();
 std::string DL_PAGE();
-/// The game's page in the store.
+/// An app's page in the store, and the game's own.
+std::string StorePage(std::string_view storeId);
 std::string REVIEW();
 inline std::string VERSIONUP() { return REVIEW(); }
+/// The same address for a machine without a store app: a store page becomes its web page.
+std::string ForBrowser(const std::string& url);
 
 /// Whether a name from outside may go into an address or a path: letters, digits, "-" and "_".
 bool IsPackName(std::string_view name);

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "data/url_constants.h"
 #include "desktop/picture.h"
 #include "desktop/renderer.h"
 #include "toolkit/stage.h"
@@ -27,7 +28,7 @@ engine::DeviceInfo DesktopHost::Device() const {
 }
 
 void DesktopHost::OpenUrl(const std::string& url) {
-  if (window && SDL_OpenURL(url.c_str()) != 0) {
+  if (window && SDL_OpenURL(data::UrlConstants::ForBrowser(url).c_str()) != 0) {
     base::LogWarning("cannot open an address: {}", SDL_GetError());
   }
 }

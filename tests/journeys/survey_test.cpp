@@ -1,6 +1,7 @@
 #include "data/common_data.h"
 #include "data/heart_data.h"
 #include "data/server_switches.h"
+#include "data/url_constants.h"
 #include "journeys/start_up.h"
 #include "scenes/survey/shop_controller.h"
 #include "support/scripted_http.h"
@@ -10,7 +11,6 @@ namespace {
 
 using data::KkGeneralData;
 using testing::ElementsAre;
-using testing::EndsWith;
 using Triggers = data::ServerTriggerData;
 
 class Survey : public StartUp {
@@ -55,7 +55,10 @@ TEST_F(Survey, APlayerWhoEnjoysTheGameIsAskedForAReviewUntilTheyAnswer) {
   EXPECT_TRUE(Records().commonData().CheckReview());
   Open();
   game->Press("OnButtonReviewWrite");
-  EXPECT_THAT(Take("url"), ElementsAre(EndsWith("details?id=com.example.koikoi")));
+  const std::string page = Take("url").at(0);
+  EXPECT_EQ(page, "market://details?id=com.example.koikoi");
+  EXPECT_EQ(data::UrlConstants::ForBrowser(page),
+            "https://store.example.com/details?id=com.example.koikoi");
   Shot("survey_written");
   game->Press("OnButtonConfirm");
   shop->OnInputButtonConfirm();
@@ -115,10 +118,12 @@ TEST_F(Survey, AgainstASilentServerItPaysOnceAndReportsInTurn) {
   game->Step(3);
   std::vector<std::string> sent;
   for (const auto& request : http->requests) {
-    sent.push_back(request.url.substr(request.url.rfind('/')) + request.body.substr(request.body.find("&trgid")));
+    sent.push_back(request.url.substr(request.url.rfind('/')) +
+                   request.body.substr(request.body.find("&trgid")));
   }
-  EXPECT_THAT(sent, ElementsAre("/enquete&trgid=4&result=1", "/enquete&trgid=4&result=1",
-                                "/extr&trgid=4&result=1&rwdoff=0", "/extr&trgid=1&result=2&rwdoff=0"));
+  EXPECT_THAT(sent,
+              ElementsAre("/enquete&trgid=4&result=1", "/enquete&trgid=4&result=1",
+                          "/extr&trgid=4&result=1&rwdoff=0", "/extr&trgid=1&result=2&rwdoff=0"));
 }
 
 }  // namespace
