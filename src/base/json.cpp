@@ -102,7 +102,9 @@ class MyJsonObject::Parser {
     const auto number = ParseSigned<double>(word);
     if (!number || !std::isfinite(*number)) {
       WarnImproper(word);
-      return {};
+      MyJsonObject unreadable;
+      unreadable.str = word;
+      return unreadable;
     }
     MyJsonObject node{NUMBER};
     node.n = *number;

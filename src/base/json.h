@@ -84,7 +84,7 @@ class MyJsonObject {
   std::vector<MyJsonObject> list;
   /// For an object, `keys[i]` names `list[i]`.
   std::vector<std::string> keys;
-  std::string str;
+  std::string str;  ///< In a null node, the word that could not be read, if there was one.
   double n = 0;
   bool b = false;
 

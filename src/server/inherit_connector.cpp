@@ -71,17 +71,31 @@ bool SetCards(Values values) {
   return true;
 }
 
-std::string CommandLine(InheritConnector::ConnectType type,
-                        const InheritConnector::Params& params) {
-  if (type == InheritConnector::CREATE_INHERIT_CODE) return "@INHERIT_CREATE\n";
+using Params = InheritConnector::Params;
+
+void AppendWithCode(std::string& text, std::string_view keyword, const Params& params) {
   const auto code = params.find(InheritConnector::kCodeKey);
-  if (type == InheritConnector::NONE || code == params.end()) return {};
-  return fmt::format("@INHERIT_{},{}\n",
-                     type == InheritConnector::EXEC_INHERIT ? "EXEC" : "SUCCESS", code->second);
+  if (code != params.end()) text += fmt::format("{},{}\n", keyword, code->second);
 }
 
+void CreateCreateInheritCodeForm(std::string& text, const Params&) { text += "@INHERIT_CREATE\n"; }
+
+void CreateExecInheritForm(std::string& text, const Params& params) {
+  AppendWithCode(text, "@INHERIT_EXEC", params);
+}
+
+void CreateSuccessInheritForm(std::string& text, const Params& params) {
+  AppendWithCode(text, "@INHERIT_SUCCESS", params);
+}
+
+/// Appends a request's command line.
+using CreateConnectTypeForm = void (*)(std::string& text, const Params& params);
+/// By `ConnectType`.
+constexpr CreateConnectTypeForm connectTypeForms[] = {
+    nullptr, CreateCreateInheritCodeForm, CreateExecInheritForm, CreateSuccessInheritForm};
+
 /// Such a code would add values or whole commands to the request.
-bool BreaksItsLine(const InheritConnector::Params& params) {
+bool BreaksItsLine(const Params& params) {
   const auto code = params.find(InheritConnector::kCodeKey);
   return code != params.end() && code->second.find_first_of(",\r\n") != std::string::npos;
 }
@@ -128,9 +142,9 @@ void InheritConnector::SetConnectResultParam(const std::string& key, std::string
 }
 
 Form InheritConnector::CreateForm(const Params& params) const {
-  return {{"os", "1"},
-          {"request", fmt::format("@USERID,{}\n{}@EOF\n", device::PluginUtility::GetUniqueId(),
-                                  CommandLine(connectType, params))}};
+  std::string request = fmt::format("@USERID,{}\n", device::PluginUtility::GetUniqueId());
+  if (const auto append = connectTypeForms[connectType]) append(request, params);
+  return {{"os", "1"}, {"request", request + "@EOF\n"}};
 }
 
 void InheritConnector::ParseResponse(const std::string& text) {
@@ -140,10 +154,10 @@ void InheritConnector::ParseResponse(const std::string& text) {
     const std::string& keyword = parts.front();
     const Values values = Values(parts).subspan(1);
     if (keyword == "@EOF") break;
-    if (values.empty()) continue;
+    if (values.empty() || values.front().empty()) continue;
 
     if (keyword == "@INHERIT_CREATE") {
-      data::KkFlashData::instance().SetKeyValue(kCodeKey, values.front());
+      data::KkFlashData::instance().SetKeyValue(data::KkFlashData::INHERIT_CODE, values.front());
     } else if (keyword == "@INHERIT_EXEC_RESULT" || keyword == "@INHERIT_SUCCESS_RESULT") {
       SetConnectResultParam(keyword.substr(1), values.front());
     } else if (keyword == "@SET_LIFE_INFO") {

@@ -16,7 +16,7 @@ class InheritConnector final : public engine::Component {
   enum ConnectType : int { NONE, CREATE_INHERIT_CODE, EXEC_INHERIT, SUCCESS_INHERIT };
   using Params = std::map<std::string, std::string>;
 
-  /// Names the code, both among a request's parameters and in `KkFlashData` once it is issued.
+  /// Names the code among a request's parameters. An issued one goes into `KkFlashData`.
   static constexpr char kCodeKey[] = "INHERIT_CODE";
   static constexpr char kExecResultKey[] = "INHERIT_EXEC_RESULT";
   static constexpr char kSuccessResultKey[] = "INHERIT_SUCCESS_RESULT";

@@ -37,23 +37,24 @@ MyJsonObject WriteCounts(const std::string_view (&keys)[size],
   return object;
 }
 
+/// Anything else would read as empty, and so wipe what the device has.
+const MyJsonObject& RequireObject(const MyJsonObject& node) {
+  const bool empty = (node.type == MyJsonObject::NULL_VALUE && node.str.empty()) ||
+                     (node.type == MyJsonObject::ARRAY && node.list.empty());
+  if (node.type != MyJsonObject::OBJECT && !empty) throw base::FormatError("not an object");
+  return node;
+}
+
 /// Only the counts that the object names.
 template <class Key, size_t size>
 base::OrderedMap<Key, int> ReadCounts(const std::string_view (&keys)[size],
                                       const MyJsonObject& object) {
+  RequireObject(object);
   base::OrderedMap<Key, int> counts;
   for (size_t i = 0; i < size; ++i) {
     if (object.HasField(keys[i])) counts[static_cast<Key>(i)] = object.GetFieldInt(keys[i]);
   }
   return counts;
-}
-
-/// Anything else would read as empty, and so wipe what the device has.
-const MyJsonObject& RequireObject(const MyJsonObject& node) {
-  const bool empty = node.type == MyJsonObject::NULL_VALUE ||
-                     (node.type == MyJsonObject::ARRAY && node.list.empty());
-  if (node.type != MyJsonObject::OBJECT && !empty) throw base::FormatError("not an object");
-  return node;
 }
 
 MyJsonObject WriteCards(const CardCounts& cards) {
@@ -140,10 +141,13 @@ void ReadResponseCollection(const MyJsonObject& block) {
   std::vector<std::pair<data::ArtPtr, int>> owned;
   for (const std::string& artId : RequireObject(block).keys) {
     // Checked before the count is looked up, which keeps a huge block of made-up ids cheap.
-    if (!catalogue.GetArtGroupData(artId)) throw base::FormatError("an unknown picture is owned");
+    const data::ArtPtr art = catalogue.GetArtData(artId);
+    if (!art || !catalogue.GetArtGroupData(artId)) {
+      throw base::FormatError("an unknown picture is owned");
+    }
     const int count = block.GetFieldInt(artId);
     if (count < 0) throw base::FormatError("a picture's count is negative");
-    owned.emplace_back(catalogue.GetArtData(artId), count);
+    owned.emplace_back(art, count);
   }
 
   data::KkCollectionData& collection = Records().collectionData();

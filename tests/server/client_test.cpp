@@ -36,10 +36,9 @@ constexpr char kDevice[] = "0123456789abcdef0123456789abcdef";
 
 std::string Group(int id, std::string_view name, int rank, int type = 0, int order = 1,
                   bool inApp = false) {
-  return fmt::format(
-      R"({{"id":{},"group_name":"{}","group_key":"g{}","group_max":2,"art_rank":{},)"
-      R"("collection_type":{},"view_order":{},"in_app":{},"res_ver":1}})",
-      id, name, id, rank, type, order, inApp ? 1 : 0);
+  return fmt::format(R"({{"id":{},"group_name":"{}","group_key":"g{}","group_max":2,"art_rank":{},)"
+                     R"("collection_type":{},"view_order":{},"in_app":{},"res_ver":1}})",
+                     id, name, id, rank, type, order, inApp ? 1 : 0);
 }
 
 /// Group 1 is of the normal collection and group 2 of the streak collection.
@@ -101,14 +100,15 @@ TEST_F(ClientTest, FormHoldsTheCommonFieldsAndThenTheCallersOwn) {
   EXPECT_FALSE(request->isDone);
   const base::HttpRequest sent = http->requests.at(0);
   EXPECT_EQ(sent.method, base::HttpRequest::Method::Post);
-  EXPECT_EQ(sent.body, common("0", "cver=5&mstver=0&resver=0&tc=0") +
-                           "&name=%E8%8A%B1%20%26%3D%2B&num=-3");
+  EXPECT_EQ(sent.body,
+            common("0", "cver=5&mstver=0&resver=0&tc=0") + "&name=%E8%8A%B1%20%26%3D%2B&num=-3");
   EXPECT_THAT(sent.headers, ElementsAre(Pair("Content-Type", "application/x-www-form-urlencoded"),
                                         Pair("user-agent", "TestOS 1; Model; 1.2.3")));
 
   // The order of reading is fixed, whatever the order of the reply.
   http->Answer(ReplyWith(R"("user_data":{"id":42},"restore":{"user_id":7},"define":{"ver_def":9},)"
-                         R"("transcode":{"count":3},)" + Catalogue()));
+                         R"("transcode":{"count":3},)" +
+                         Catalogue()));
   game->Step();
   Receive("");
   EXPECT_EQ(http->requests.at(1).body, common("42", "cver=9&mstver=12&resver=0&tc=3"));
@@ -116,11 +116,13 @@ TEST_F(ClientTest, FormHoldsTheCommonFieldsAndThenTheCallersOwn) {
 
 TEST_F(ClientTest, EachTypeHasItsNumberAndPath) {
   const std::pair<int, std::string> kPaths[] = {
-      {1, "restore"}, {2, "boot/top"}, {3, "create/top"}, {4, "user/cname"}, {5, "log/error"},
-      {11, "trans/top"}, {12, "room/uselife"}, {13, "gift/receive"}, {14, "trigger/rnews"},
+      {1, "restore"},          {2, "boot/top"},          {3, "create/top"},
+      {4, "user/cname"},       {5, "log/error"},         {11, "trans/top"},
+      {12, "room/uselife"},    {13, "gift/receive"},     {14, "trigger/rnews"},
       {15, "trigger/rnotice"}, {16, "trigger/rwarning"}, {17, "trigger/enquete"},
-      {18, "trigger/extr"}, {19, "ad/start"}, {20, "ad/end"}, {21, "resume/top"}, {22, "log/error"},
-      {23, "system/save"}, {24, "system/load"}, {25, "debug/life_del"}, {26, "debug/life_add"}};
+      {18, "trigger/extr"},    {19, "ad/start"},         {20, "ad/end"},
+      {21, "resume/top"},      {22, "log/error"},        {23, "system/save"},
+      {24, "system/load"},     {25, "debug/life_del"},   {26, "debug/life_add"}};
   for (const auto& [type, path] : kPaths) {
     http->Answer(ReplyWith());
     Send(static_cast<Request::ConnectType>(type));
@@ -172,7 +174,8 @@ TEST_F(ClientTest, AnyReplyEndsTheRequestWithItsCode) {
       {R"({"system":{"date":"2026-01-15"}})", 500, true, 3},
       {R"({"system":{"response":200},"define":{"life_healtime":4}})", 200, true, 3},
       {ReplyWith(R"("life_data":{"life_max":"x"},"define":{"life_healtime":5})"), 200, true, 5},
-      {ReplyWith("", 210), 210, true, 5, "この端末のデータは\n他の端末に引き継がれたため\n起動することができません"},
+      {ReplyWith("", 210), 210, true, 5,
+       "この端末のデータは\n他の端末に引き継がれたため\n起動することができません"},
       {ReplyWith(R"("ban_message":{"body":"a\nb"})", 501), 501, true, 5, "a\nb"},
       {ReplyWith("", 502), 502, true, 5,
        "不適切な写真を使用していたため、\nお客様のアカウントを停止しました。\n\n"
@@ -217,34 +220,44 @@ TEST_F(ClientTest, ProgressGoesOutAsTheseTexts) {
   Records().playHistoryData().AddHistory("WIN", 7, 2);
   Records().playHistoryData().AddHistory("LOSE", 0, 0, "1/2/2026 3:4:5");
   const base::MyJsonObject history = exchange::CreateSendDataHistory();
-  EXPECT_EQ(history.print(), R"([{"id":1,"type":"WIN","date":"1/15/2026 12:0:0","point":7,"chain":2},)"
-                             R"({"id":2,"type":"LOSE","date":"1/2/2026 3:4:5","point":0,"chain":0}])");
+  EXPECT_EQ(history.print(),
+            R"([{"id":1,"type":"WIN","date":"1/15/2026 12:0:0","point":7,"chain":2},)"
+            R"({"id":2,"type":"LOSE","date":"1/2/2026 3:4:5","point":0,"chain":0}])");
   exchange::ReadResponseHistory(&history);
   EXPECT_EQ(exchange::CreateSendDataHistory().print(), history.print());
+  EXPECT_TRUE(exchange::IsUpdateHistory());
+  exchange::SetUpdateOffHistory();
+  EXPECT_FALSE(exchange::IsUpdateHistory());
 
   Records().recordData().SetDicRecordParam(KkRecordData::GET_MON, 16'777'217);
   Records().recordData().SetDicRankNum(data::ArtRank::RANK_A, 2);
   Records().recordData().SetDicWinningNum(data::TUKI_MI, 3);
   Records().generalData().AddCardCount(11, 2, 4);
   std::string cards;
-  for (int month = 0; month < 11; ++month) cards += fmt::format(R"("{}":{{"0":0,"1":0,"2":0,"3":0}},)", month);
-  EXPECT_EQ(exchange::CreateSendDataRecord().print(),
-            R"({"play_num":0,"win_num":0,"lose_num":0,"get_mon":16777217,"koikoi_num":0,"v_c_max":0,)"
-            R"("rank":{"rank_s":0,"rank_a":2,"rank_b":0,"rank_c":0},)"
-            R"("w_h":{"go_kou":0,"shi_kou":0,"ame_shi_kou":0,"san_kou":0,"ino_shika_chou":0,)"
-            R"("aka_ao_tan":0,"aka_tan":0,"ao_tan":0,"tane":0,"tan":0,"kasu":0,"hana_mi":0,)"
-            R"("tuki_mi":3,"tuki_fuda":0,"kuttuki":0,"te_shi":0},"card":{)" +
-                cards + R"("11":{"0":0,"1":0,"2":4,"3":0}}})");
+  for (int month = 0; month < 11; ++month)
+    cards += fmt::format(R"("{}":{{"0":0,"1":0,"2":0,"3":0}},)", month);
+  EXPECT_EQ(
+      exchange::CreateSendDataRecord().print(),
+      R"({"play_num":0,"win_num":0,"lose_num":0,"get_mon":16777217,"koikoi_num":0,"v_c_max":0,)"
+      R"("rank":{"rank_s":0,"rank_a":2,"rank_b":0,"rank_c":0},)"
+      R"("w_h":{"go_kou":0,"shi_kou":0,"ame_shi_kou":0,"san_kou":0,"ino_shika_chou":0,)"
+      R"("aka_ao_tan":0,"aka_tan":0,"ao_tan":0,"tane":0,"tan":0,"kasu":0,"hana_mi":0,)"
+      R"("tuki_mi":3,"tuki_fuda":0,"kuttuki":0,"te_shi":0},"card":{)" +
+          cards + R"("11":{"0":0,"1":0,"2":4,"3":0}}})");
 }
 
 TEST_F(ClientTest, ProgressIsTakenWholeAndSavedOrNotAtAll) {
   Records().generalData().AddCardCount(0, 0, 9);
-  Receive(R"("collection":{"g1_01":2},"record":{"win_num":5,"rank":{"rank_c":6},"w_h":{"te_shi":7},)"
-          R"("card":{"_3":{"_1":2}}},)" + Catalogue());
+  Receive(
+      R"("collection":{"g1_01":2},"record":{"win_num":5,"rank":{"rank_c":6},"w_h":{"te_shi":7},)"
+      R"("card":{"_3":{"_1":2}}},)" +
+      Catalogue());
   for (const char* bad :
        {R"("collection":{"g1_02":1,"other_01":1})", R"("collection":{"g1_02":1,"g2_01":"x"})",
         R"("collection":{"g1_02":-1})", R"("collection":"text")", R"("collection":[1])",
-        R"("record":{"win_num":1,"w_h":{"tan":1.5}})", R"("record":{"win_num":1,"card":7})"}) {
+        R"("collection":garbage)", R"("collection":{"g2_02":1})", R"("record":"lost")",
+        R"("record":{"card":garbage})", R"("record":{"win_num":1,"w_h":{"tan":1.5}})",
+        R"("record":{"win_num":1,"card":7})"}) {
     Receive(bad);
     EXPECT_TRUE(request->errorFlg) << bad;
     EXPECT_EQ(Records().collectionData().GetTotalPrice(), 200) << bad;
@@ -258,6 +271,9 @@ TEST_F(ClientTest, ProgressIsTakenWholeAndSavedOrNotAtAll) {
   EXPECT_EQ(Records().recordData().GetDicWinningNum(data::TE_SHI), 7);
   EXPECT_EQ(Records().generalData().cardCounts().getNums[3][1], 2);
   EXPECT_EQ(Records().generalData().cardCounts().getNums[0][0], 0);
+
+  Receive(R"("collection":null)");
+  EXPECT_EQ(Records().collectionData().GetTotalPrice(), 0);
 }
 
 TEST_F(ClientTest, TheClockIsCheckedOnResume) {
@@ -321,10 +337,12 @@ TEST_F(TakeOverLinesTest, GoodLinesAreSavedAndBadOnesSkippedWhole) {
   http->Answer(
       "@INHERIT_CREATE,FIRST,more\n@INHERIT_EXEC_RESULT,1\n@SET_LIFE_INFO,2,7,0\n"
       "@SET_RECORD_INFO,10,6,4,300,2,5\n@SET_RECORD_RANK,1,2,3,4\n@OTHER,1\n"
-      "@SET_RECORD_WINNING,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\n@SET_RECORD_CARD," + cards +
+      "@SET_RECORD_WINNING,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\n@SET_RECORD_CARD," +
+      cards +
       "\n@SET_LIFE_INFO,9,9\n@SET_RECORD_INFO,9,9,9,9,9,x\n@SET_RECORD_RANK,9,9,9\n"
-      "@SET_RECORD_CARD\n@SET_RECORD_CARD," + cards.substr(2) + "\n@SET_RECORD_CARD,9:x" +
-      cards.substr(3) + "\n@INHERIT_EXEC_RESULT\n@EOF\n@INHERIT_CREATE,SECOND\n");
+      "@SET_RECORD_CARD\n@SET_RECORD_CARD," +
+      cards.substr(2) + "\n@SET_RECORD_CARD,9:x" + cards.substr(3) +
+      "\n@INHERIT_EXEC_RESULT\n@INHERIT_CREATE,\n@EOF\n@INHERIT_CREATE,SECOND\n");
   Connect(InheritConnector::EXEC_INHERIT);
   EXPECT_EQ(connector->GetConnectResultParam("INHERIT_EXEC_RESULT"), "1");
   EXPECT_EQ(KkFlashData::instance().GetKeyValue<std::string>("INHERIT_CODE"), "FIRST");

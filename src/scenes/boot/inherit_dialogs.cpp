@@ -78,9 +78,9 @@ void InheritCreateDialog::OnButtonEventCreateConfirm() {
 }
 
 Routine InheritCreateDialog::Issue() {
-  SetView(CONNECT, CREATE_CONNECTING);
+  SetConnectDialog();
   co_await InheritConnector::CreateObject().ConnectVisibly(InheritConnector::CREATE_INHERIT_CODE);
-  if (!ShowIssuedCode()) SetView(ERROR_CONFIRM, CONNECT_ERROR);
+  if (!ShowIssuedCode()) SetConfirmDialog(false);
 }
 
 bool InheritCreateDialog::ShowIssuedCode() {
@@ -88,11 +88,17 @@ bool InheritCreateDialog::ShowIssuedCode() {
       data::KkFlashData::instance().GetKeyValue<std::string>(data::KkFlashData::INHERIT_CODE);
   if (!code) return false;
   labelCode->text = *code;
-  SetView(SUCCESS_CONFIRM, CREATE_AFTER);
+  SetConfirmDialog(true);
   return true;
 }
 
 void InheritCreateDialog::SetExecDialog() { SetView(WAIT, CREATE_BEFORE); }
+
+void InheritCreateDialog::SetConnectDialog() { SetView(CONNECT, CREATE_CONNECTING); }
+
+void InheritCreateDialog::SetConfirmDialog(bool issued) {
+  SetView(issued ? SUCCESS_CONFIRM : ERROR_CONFIRM, issued ? CREATE_AFTER : CONNECT_ERROR);
+}
 
 void InheritCreateDialog::SetView(State next, std::string text) {
   state = next;

@@ -35,6 +35,8 @@ class InheritCreateDialog final : public InheritRequestDialog {
   /// False while this launch has been given none.
   bool ShowIssuedCode();
   void SetExecDialog();
+  void SetConnectDialog();
+  void SetConfirmDialog(bool issued);
   void SetView(State next, std::string text);
 };
 
