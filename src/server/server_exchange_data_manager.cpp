@@ -18,10 +18,22 @@ using base::MyJsonObject;
 using data::KkRecordData;
 using CardCounts = data::KkGeneralData::KkRecordGetMonthIndexNum;
 
+constexpr char CK_LIFE_VALUE[] = "value", CK_LIFE_CASE[] = "case";
+constexpr char CK_RECOROD_PLAY_NUM[] = "play_num", CK_RECOROD_WIN_NUM[] = "win_num",
+               CK_RECOROD_LOSE_NUM[] = "lose_num", CK_RECOROD_GET_MON[] = "get_mon",
+               CK_RECOROD_KOIKOI_NUM[] = "koikoi_num", CK_RECOROD_V_C_MAX[] = "v_c_max";
+constexpr char CK_RECOROD_RANK_S[] = "rank_s", CK_RECOROD_RANK_A[] = "rank_a",
+               CK_RECOROD_RANK_B[] = "rank_b", CK_RECOROD_RANK_C[] = "rank_c";
+constexpr char CK_RECOROD_RANK[] = "rank", CK_RECOROD_W_H[] = "w_h", CK_RECORD_CARD[] = "card";
+constexpr char CK_HISTORY_ID[] = "id", CK_HISTORY_TYPE[] = "type", CK_HISTORY_DATE[] = "date",
+               CK_HISTORY_POINT[] = "point", CK_HISTORY_CHAIN[] = "chain";
+
 // Each in the order of its enumeration.
-constexpr std::string_view kCounterKeys[] = {"play_num", "win_num",    "lose_num",
-                                             "get_mon",  "koikoi_num", "v_c_max"};
-constexpr std::string_view kRankKeys[] = {"rank_s", "rank_a", "rank_b", "rank_c"};
+constexpr std::string_view kCounterKeys[] = {CK_RECOROD_PLAY_NUM,   CK_RECOROD_WIN_NUM,
+                                             CK_RECOROD_LOSE_NUM,   CK_RECOROD_GET_MON,
+                                             CK_RECOROD_KOIKOI_NUM, CK_RECOROD_V_C_MAX};
+constexpr std::string_view kRankKeys[] = {CK_RECOROD_RANK_S, CK_RECOROD_RANK_A, CK_RECOROD_RANK_B,
+                                          CK_RECOROD_RANK_C};
 constexpr std::string_view kHandKeys[data::kWinningHandTypeCount] = {
     "go_kou",  "shi_kou",   "ame_shi_kou", "san_kou", "ino_shika_chou", "aka_ao_tan",
     "aka_tan", "ao_tan",    "tane",        "tan",     "kasu",           "hana_mi",
@@ -88,8 +100,8 @@ MyJsonObject CreateSendDataLife() {
   hearts.UpdateTime();
   data::UserLifeData::instance().UpdateLife();
   MyJsonObject life;
-  life.AddField("value", data::SaturatingAdd(hearts.heartValue, base::kLifeValueOffset));
-  life.AddField("case", data::SaturatingAdd(hearts.heartCase, base::kLifeCaseOffset));
+  life.AddField(CK_LIFE_VALUE, data::SaturatingAdd(hearts.heartValue, base::kLifeValueOffset));
+  life.AddField(CK_LIFE_CASE, data::SaturatingAdd(hearts.heartCase, base::kLifeCaseOffset));
   return life;
 }
 
@@ -106,9 +118,9 @@ MyJsonObject CreateSendDataCollection() {
 MyJsonObject CreateSendDataRecord() {
   const KkRecordData& record = Records().recordData();
   MyJsonObject object = WriteCounts(kCounterKeys, record.RecordParamData());
-  object.AddField("rank", WriteCounts(kRankKeys, record.RankNumData()));
-  object.AddField("w_h", WriteCounts(kHandKeys, record.WinningNumData()));
-  object.AddField("card", WriteCards(Records().generalData().cardCounts()));
+  object.AddField(CK_RECOROD_RANK, WriteCounts(kRankKeys, record.RankNumData()));
+  object.AddField(CK_RECOROD_W_H, WriteCounts(kHandKeys, record.WinningNumData()));
+  object.AddField(CK_RECORD_CARD, WriteCards(Records().generalData().cardCounts()));
   return object;
 }
 
@@ -116,11 +128,11 @@ MyJsonObject CreateSendDataHistory() {
   MyJsonObject history;
   for (const auto& entry : Records().playHistoryData().GetHistoryRecords()) {
     MyJsonObject element;
-    element.AddField("id", history.GetSize() + 1);
-    element.AddField("type", entry.resultType);
-    element.AddField("date", entry.playDate);
-    element.AddField("point", entry.resultPoint);
-    element.AddField("chain", entry.victoryChainNum);
+    element.AddField(CK_HISTORY_ID, history.GetSize() + 1);
+    element.AddField(CK_HISTORY_TYPE, entry.resultType);
+    element.AddField(CK_HISTORY_DATE, entry.playDate);
+    element.AddField(CK_HISTORY_POINT, entry.resultPoint);
+    element.AddField(CK_HISTORY_CHAIN, entry.victoryChainNum);
     history.Add(std::move(element));
   }
   return history;
@@ -159,16 +171,16 @@ void ReadResponseCollection(const MyJsonObject& block) {
 void ReadResponseRecord(const MyJsonObject& block) {
   base::LogDebug("ReadResponseRecord:{}", block.print());
   const auto counters = ReadCounts<KkRecordData::RecordParam>(kCounterKeys, block);
-  const auto ranks = ReadCounts<data::ArtRank>(kRankKeys, block["rank"]);
-  const auto hands = ReadCounts<data::WinningHandType>(kHandKeys, block["w_h"]);
-  const CardCounts cards = ReadCards(block["card"]);
+  const auto ranks = ReadCounts<data::ArtRank>(kRankKeys, block[CK_RECOROD_RANK]);
+  const auto hands = ReadCounts<data::WinningHandType>(kHandKeys, block[CK_RECOROD_W_H]);
+  const CardCounts cards = ReadCards(block[CK_RECORD_CARD]);
 
   KkRecordData& record = Records().recordData();
   for (const auto& [counter, count] : counters) record.SetDicRecordParam(counter, count);
   for (const auto& [rank, count] : ranks) record.SetDicRankNum(rank, count);
   for (const auto& [hand, count] : hands) record.SetDicWinningNum(hand, count);
   record.OnSave();
-  if (block.HasField("card")) {
+  if (block.HasField(CK_RECORD_CARD)) {
     Records().generalData().SetCardCounts(cards);
     Records().generalData().OnSave();
   }
@@ -176,19 +188,26 @@ void ReadResponseRecord(const MyJsonObject& block) {
 
 void ReadResponseHistory(const MyJsonObject* block) {
   if (!block) return;
-  data::KkPlayHistoryData& journal = Records().playHistoryData();
-  std::vector<std::function<void()>> additions;
-  for (const MyJsonObject& entry : block->list) {
-    additions.emplace_back(
-        [&, point = entry.GetFieldInt("point"), chain = entry.GetFieldInt("chain")] {
-          std::optional<std::string> date;
-          if (entry.HasField("date")) date = entry.GetFieldUrl("date");
-          journal.AddHistory(entry.GetFieldString("type"), point, chain, date);
-        });
+  struct Entry {
+    std::string type;
+    int point, chain;
+    std::optional<std::string> date;
+  };
+  std::vector<Entry> entries;
+  for (const MyJsonObject& element : block->list) {
+    entries.push_back({element.GetFieldString(CK_HISTORY_TYPE),
+                       element.GetFieldInt(CK_HISTORY_POINT),
+                       element.GetFieldInt(CK_HISTORY_CHAIN),
+                       {}});
+    if (element.HasField(CK_HISTORY_DATE))
+      entries.back().date = element.GetFieldUrl(CK_HISTORY_DATE);
   }
+
+  data::KkPlayHistoryData& journal = Records().playHistoryData();
   journal.OnSetDefault();
   journal.OnSave();
-  for (const auto& add : additions) add();
+  for (const auto& [type, point, chain, date] : entries)
+    journal.AddHistory(type, point, chain, date);
 }
 
 }  // namespace server::ServerExchangeDataManager
