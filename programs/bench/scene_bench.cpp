@@ -74,11 +74,35 @@ void EnterScene(benchmark::State& state, const char* scene) {
   state.counters["first_draw_ms"] = {drawing, benchmark::Counter::kAvgIterations};
 }
 
+/// Half a minute in a scene, from its entry, with a finger moving up and down in it. The budget for
+/// `p99_us` is 1000.
+void StayInScene(benchmark::State& state, const char* scene) {
+  constexpr int kStrokes = 15, kStrokeSteps = 120;
+  Collector collector;
+  collector.Enter(scene);
+  std::vector<double> frames;
+  for (auto _ : state) {
+    for (int step = 0; step < kStrokes * kStrokeSteps; ++step) {
+      using enum engine::InputEvent::Kind;
+      const int phase = step % kStrokeSteps;
+      const auto kind = phase == 0 ? FingerDown : phase < kStrokeSteps / 2 ? FingerMove : FingerUp;
+      const int direction = step / kStrokeSteps % 2 == 0 ? 1 : -1;
+      engine::Input::Current().Push({kind, {200, 568 + direction * 4 * phase}});
+      frames.push_back(collector.Frame());
+    }
+  }
+  std::ranges::sort(frames);
+  state.counters["p99_us"] = 1000 * frames[frames.size() * 99 / 100];
+}
+
 [[maybe_unused]] const bool kScenesRegistered = [] {
   for (const char* scene : {"Boot", "Title", "Game", "Rule", "Record", "Option", "Collection"}) {
     benchmark::RegisterBenchmark(fmt::format("EnterScene/{}", scene).c_str(), EnterScene, scene)
         ->Iterations(3)
         ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(fmt::format("StayInScene/{}", scene).c_str(), StayInScene, scene)
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
   }
   return true;

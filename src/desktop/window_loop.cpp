@@ -27,6 +27,8 @@ class WindowLoop {
   explicit WindowLoop(Game& game) : game(game), display(game.window), input(*game.window) {}
 
   void Run() {
+    engine::Guarded([this] { display.Refresh(); });
+    base::LogInfo("the first frame is on the screen");
     while (!game.runtime.quitRequested) {
       if (minimised) {
         SDL_WaitEvent(nullptr);

@@ -99,6 +99,26 @@ class Archive {
   size_t budget = kMaxPackBytes;
 };
 
+AtlasPtr ReadPack(std::string_view bytes, const std::string& name, bool decodePictures) {
+  try {
+    Archive archive(bytes);
+    int64_t pixels = 0;
+    const auto open = [&](const std::string& file, int width, int height) {
+      auto png = std::make_shared<const std::string>(archive.Read(file));
+      pixels += width * height;
+      if (pixels > kMaxPackPixels ||
+          (decodePictures && !Provided<Host>().IsPicture(*png, width, height))) {
+        throw std::runtime_error("a picture is damaged");
+      }
+      return [png] { return *png; };
+    };
+    return ReadManifest(archive.Read(kManifest, kMaxManifestBytes), name, open);
+  } catch (const std::exception& failure) {
+    base::LogWarning("the picture pack '{}' cannot be read: {}", name, failure.what());
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 const Atlas::Entry* Atlas::Find(std::string_view spriteName) const {
@@ -126,22 +146,11 @@ bool HasAtlas(const std::string& path) {
 }
 
 AtlasPtr DecodePack(std::string_view bytes, const std::string& name) {
-  try {
-    Archive archive(bytes);
-    int64_t pixels = 0;
-    const auto open = [&](const std::string& file, int width, int height) {
-      auto png = std::make_shared<const std::string>(archive.Read(file));
-      pixels += width * height;
-      if (pixels > kMaxPackPixels || !Provided<Host>().IsPicture(*png, width, height)) {
-        throw std::runtime_error("a picture is damaged");
-      }
-      return [png] { return *png; };
-    };
-    return ReadManifest(archive.Read(kManifest, kMaxManifestBytes), name, open);
-  } catch (const std::exception& failure) {
-    base::LogWarning("the picture pack '{}' cannot be read: {}", name, failure.what());
-    return nullptr;
-  }
+  return ReadPack(bytes, name, true);
+}
+
+AtlasPtr ReopenPack(std::string_view bytes, const std::string& name) {
+  return ReadPack(bytes, name, false);
 }
 
 std::optional<std::string> LoadText(const std::string& path) {

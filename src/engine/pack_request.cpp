@@ -23,7 +23,7 @@ PackRequest::PackRequest(std::string address, std::optional<int> version)
     : url(std::move(address)) {
   if (version) {
     cacheFile = fmt::format("{}/{}{}", FolderOf(url), *version, kPackExtension);
-    if (const auto cached = base::ReadFile(cacheFile)) pack = DecodePack(*cached, url);
+    if (const auto cached = base::ReadFile(cacheFile)) pack = ReopenPack(*cached, url);
   }
   if (pack) return;
   transfer = Provided<Http>().Start(
