@@ -122,7 +122,7 @@ TitleAdMovieDialog& AddAdMovieDialog(Node& root) {
       AddChoice(dialog, {"ButtonView", "txt_present", "OnConfirm"}, dialog.RightButton(), node);
   movie.confirmButton =
       AddChoice(dialog, {"ButtonConfirm", "txt_kakunin", "OnCancel"}, dialog.OnlyButton(), node);
-  // Lower than usual, to clear the plate's border.
+  // Flatter than usual, to clear the plate's border.
   for (const auto& button : {movie.cancelButton, movie.viewButton, movie.confirmButton}) {
     button->GetNode().Get<toolkit::Sprite>()->height = 72;
   }

@@ -97,12 +97,15 @@ void TitleController::OnInputDialogOnlineNo() {
 
 Routine TitleController::OfferDownload() {
   using data::KkFlashData;
-  if (!KkFlashData::instance().kvs.erase(KkFlashData::COLLECTION_DOWLOAD_CHECK)) co_return;
-  if (!KkDataManager::instance().assetbundleData().CheckCollectionDownload()) co_return;
-  LensFlareOff();
-  ShowFade();
-  dialogDownload->SetActive(true);
-  co_await Until{[this] { return !dialogDownload->IsActive(); }};
+  if (!KkFlashData::instance().kvs.contains(KkFlashData::COLLECTION_DOWLOAD_CHECK)) co_return;
+  if (KkDataManager::instance().assetbundleData().CheckCollectionDownload()) {
+    LensFlareOff();
+    ShowFade();
+    dialogDownload->SetActive(true);
+    co_await Until{[this] { return !dialogDownload->IsActive(); }};
+  }
+  // Accepting leaves the scene before this, so a download that fails is offered again.
+  KkFlashData::instance().kvs.erase(KkFlashData::COLLECTION_DOWLOAD_CHECK);
 }
 
 bool TitleController::IsReviewDue() const {
