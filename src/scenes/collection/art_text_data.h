@@ -27,4 +27,8 @@ struct ArtTextData {
   std::string detail;
 };
 
+/// Without content: the picture record in use is `data::ArtData`.
+struct ArtData {};
+struct ArtDetailData {};
+
 }  // namespace scenes

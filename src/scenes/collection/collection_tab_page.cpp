@@ -107,9 +107,11 @@ bool CollectionTabPage::CreateTile(Node& grid, const data::ArtData& art, data::A
 }
 
 void CollectionTabPage::ReleasePage(CollectionPage& page) {
+  releaseFlg = true;
   for (const auto& [artId, tile] : std::exchange(dicArtDataSp, {})) tile->GetNode().Destroy();
   page.seriesName->GetNode().SetActive(false);
   atlas = nullptr;
+  releaseFlg = false;
 }
 
 void CollectionTabPage::ResetNew() {
@@ -176,7 +178,8 @@ Routine CollectionTabPage::SlideBack() {
 }
 
 int CollectionTabPage::CurrentPosition() const {
-  return static_cast<int>(std::ranges::find(collectionPages, currentPage) - collectionPages.begin());
+  return static_cast<int>(std::ranges::find(collectionPages, currentPage) -
+                          collectionPages.begin());
 }
 
 int CollectionTabPage::NextPosition(int moveVec, bool empThroughFlg) const {

@@ -12,7 +12,8 @@
 
 namespace scenes {
 
-/// The page of one art group. Its node bears the group's name and has a grid for the tiles below it.
+/// The page of one art group. Its node bears the group's name and has a grid for the tiles below
+/// it.
 class CollectionPage final : public engine::Component {
  public:
   const std::string& GroupName() const { return GetNode().name; }
@@ -24,15 +25,20 @@ class CollectionPage final : public engine::Component {
   int index = 0;
   engine::Ref<toolkit::Label> seriesName;
   float artSetScale = 1;
+  std::string atlasName;
 };
 
 /// One rank of one collection: a ring of the unlocked groups' pages. Only the page in view has
 /// tiles, so only one group's pictures are held at a time.
 class CollectionTabPage final : public engine::Component {
  public:
-  using TileTemplate = std::function<table::ArtDataSprite&(engine::Node& grid, std::string_view name)>;
+  enum PageState : int { NONE, INIT_END, ACTIVE, MOVE };
+
+  using TileTemplate =
+      std::function<table::ArtDataSprite&(engine::Node& grid, std::string_view name)>;
   /// For a tile that has its picture. The title is empty while the picture is not owned.
-  using PlateTemplate = std::function<table::ArtInfoSprite&(table::ArtDataSprite& tile, std::string_view title)>;
+  using PlateTemplate =
+      std::function<table::ArtInfoSprite&(table::ArtDataSprite& tile, std::string_view title)>;
 
   /// What the tabs of a scene have in common.
   struct Shared {
@@ -68,7 +74,10 @@ class CollectionTabPage final : public engine::Component {
   engine::Ref<PageIconManager> pageIconManager;
   std::string currentPageName = "Prize-a";
   engine::AudioClip scrollSe;
+  /// A page is turning.
   bool movingFlg = false;
+  /// The tiles are being destroyed.
+  bool releaseFlg = false;
 
  private:
   enum class Cause { Swipe, Button, Viewer };

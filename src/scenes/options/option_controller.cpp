@@ -10,10 +10,10 @@
 #include "data/url_constants.h"
 #include "data/user_save_data.h"
 #include "data/utility.h"
-#include "device/util_lib.h"
 #include "scenes/boot/boot_inherit_dialog.h"
 #include "server/kk_asset_bundle_manager.h"
 #include "server/server_exchange_data_manager.h"
+#include "ui/error_dialog.h"
 
 namespace scenes {
 
@@ -27,16 +27,16 @@ void OptionController::WhenStarted() {
   userInfoContent =
       data::Utility::InstantiatePrefab(configGridUserInfoConstantsPrefub, grid->GetNode(), "User")
           .Get<ConfigGridUserInfoContents>();
-  std::vector<GridData> rows = PlayerRows();
+  std::vector<OptionGridData> rows = PlayerRows();
   if (engine::IsDebugBuild()) AddDebugRows(rows);
   BuildRows(std::move(rows));
 }
 
-std::vector<OptionController::GridData> OptionController::PlayerRows() {
+std::vector<OptionController::OptionGridData> OptionController::PlayerRows() {
   const std::vector<std::string> onOff = {"txt_on", "txt_off"};
   return {
-      ActionRow("ヘルプ", [] { engine::OpenUrl(data::UrlConstants::HELP_PAGE()); }),
-      ActionRow("ルール", [this] { LeaveWithoutSaving("Rule"); }),
+      ActionRow("ヘルプ", OnExecKoikardHelpPage),
+      ActionRow("ルール", [this] { OnExecKoikardRulePage(); }),
       SwitchRow(KkOptionData::SOUND_BGM, "BGM", onOff,
                 [this](ConfigButton& button) { OnExecSwitchSoundBgmButton(button); }),
       SwitchRow(KkOptionData::SOUND_SE, "SE", onOff, OnExecSwitchSoundSeButton),
@@ -55,7 +55,7 @@ std::vector<OptionController::GridData> OptionController::PlayerRows() {
                 [this] { OnExecDialogInitPlayData(); }),
       AskingRow("コレクションの初期化", "コレクションを初期化します。\r\nよろしいですか？",
                 [this] { OnExecDialogInitCollectionData(); }),
-      ActionRow("お客様コード", [this] { StartRoutine(OpenCustomerCodeDialog()); }),
+      ActionRow("お客様コード", [this] { OnExecOpenCustomerCode(); }),
       ActionRow("お問い合わせ", OnExecInquiryButton),
       ActionRow("追加ＤＬの再取得", [this] { OnExecReDownloadButton(); }),
   };
@@ -73,6 +73,8 @@ void OptionController::ChangeGridButtonColiderAll(bool enable) {
   userInfoContent->SetCollderEnabled(enable);
   SettingsController::ChangeGridButtonColiderAll(enable);
 }
+
+void OptionController::OnExecKoikardHelpPage() { engine::OpenUrl(data::UrlConstants::HELP_PAGE()); }
 
 void OptionController::OnExecSwitchSoundBgmButton(const ConfigButton& confButton) const {
   SoundManager::instance().SetPlayFlgBgm(confButton.buttonId == KkOptionData::ON, bgm);
@@ -136,10 +138,7 @@ Routine OptionController::OpenCustomerCodeDialog() {
   SetLocked(false);
 }
 
-void OptionController::OnExecInquiryButton() {
-  device::UtilLib::MailTo(data::KkConstants::MAIL_ADDRESS(), data::KkConstants::MAIL_SUBJECT,
-                          data::KkConstants::MAIL_BODY());
-}
+void OptionController::OnExecInquiryButton() { ui::OpenSupportMail(); }
 
 void OptionController::OnExecReDownloadButton() {
   server::KkAssetBundleManager::instance().CleanCache();

@@ -17,6 +17,8 @@ class InheritSelectDialog;
 /// Only the back button keeps the switches and the name; every other exit drops them.
 class OptionController final : public SettingsController {
  public:
+  using OptionGridData = GridData;
+
   void OnBackButton(engine::Node* pressed) override;
 
   /// Developers' actions that no row calls.
@@ -38,13 +40,16 @@ class OptionController final : public SettingsController {
   std::string HelpMessage(int row) const override;
   void ChangeGridButtonColiderAll(bool enable) override;
 
-  std::vector<GridData> PlayerRows();
+  std::vector<OptionGridData> PlayerRows();
+  static void OnExecKoikardHelpPage();
+  void OnExecKoikardRulePage() { LeaveWithoutSaving("Rule"); }
   void OnExecSwitchSoundBgmButton(const ConfigButton& confButton) const;
   static void OnExecSwitchSoundSeButton(const ConfigButton& confButton);
   void OnExecDialogInitOption();
   void OnExecDialogInitPlayData();
   void OnExecDialogInitCollectionData();
   engine::Routine ReportCollectionReset(server::Form fields);
+  void OnExecOpenCustomerCode() { StartRoutine(OpenCustomerCodeDialog()); }
   engine::Routine OpenCustomerCodeDialog();
   static void OnExecInquiryButton();
   void OnExecReDownloadButton();
@@ -59,7 +64,7 @@ class OptionController final : public SettingsController {
   engine::Routine Leave(std::string scene);
 
   // The rows of debug builds, in option_debug_rows.cpp.
-  void AddDebugRows(std::vector<GridData>& rows);
+  void AddDebugRows(std::vector<OptionGridData>& rows);
   /// In the help dialog, under the title that it showed last.
   void ShowText(std::string text);
   void DebugDeleteUserId();

@@ -57,7 +57,7 @@ void OfferRetry() {
 
 }  // namespace
 
-void OptionController::AddDebugRows(std::vector<GridData>& rows) {
+void OptionController::AddDebugRows(std::vector<OptionGridData>& rows) {
   const auto life = [this](std::string label, int addNum, std::string done) {
     return ActionRow(label, [=, this] { StartRoutine(DebugConnectLifeControll(addNum, done)); });
   };
@@ -90,7 +90,7 @@ void OptionController::AddDebugRows(std::vector<GridData>& rows) {
     KkFlashData::instance().kvs.erase(KkFlashData::DEBUG_DEAL_CONTROL);
   };
 
-  const GridData debugRows[] = {
+  const OptionGridData debugRows[] = {
       AskingRow("UserId削除", "UserIdを初期化します。\r\nよろしいですか？",
                 [this] { DebugDeleteUserId(); }),
       AskingRow("フラグなどの初期化", "フラグなどの初期化します。\r\nよろしいですか？",

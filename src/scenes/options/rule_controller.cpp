@@ -14,10 +14,12 @@ RuleController::RuleController() {
   Receive("OnButtonStart", &RuleController::OnButtonStart);
   Receive("OnButtonTitle", &RuleController::OnButtonTitle);
   Receive("OnDialogOkButton", &RuleController::OnDialogOkButton);
+  Receive("OnDialogExecButton", &RuleController::OnDialogExecButton);
+  Receive("OnDialogCancelButton", &RuleController::OnDialogCancelButton);
 }
 
 void RuleController::WhenStarted() {
-  BuildRows({
+  BuildRows(std::vector<RuleGridData>{
       SwitchRow(KkRuleData::HANAMI, "花見で一杯"),
       SwitchRow(KkRuleData::TUKIMI, "月見で一杯"),
       SwitchRow(KkRuleData::KUTTUKI, "くっつき"),

@@ -8,12 +8,16 @@ namespace scenes {
 /// a start and a title button in place of the back button.
 class RuleController final : public SettingsController {
  public:
+  using RuleGridData = GridData;
+
   RuleController();
 
   void OnBackButton(engine::Node* pressed) override;
   void OnButtonStart(engine::Node* pressed) { Leave(pressed, "Game"); }
   void OnButtonTitle(engine::Node* pressed) { Leave(pressed, "Title"); }
   void OnDialogOkButton() { OnHelpDialogOkButton(); }
+  void OnDialogExecButton() {}
+  void OnDialogCancelButton() {}
 
   engine::Ref<engine::Node> buttonStart, buttonTitle;
 

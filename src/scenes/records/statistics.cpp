@@ -137,10 +137,6 @@ std::string MonthCounts() {
   return ListCards(month, kLargestCardCount, "", month == data::_11 ? " " : "　");
 }
 
-std::string GetHelpMonthNum(int month) {
-  return "※各札の取得数詳細\n" + ListCards(month, kLargestCount, "　", "\n");
-}
-
 constexpr RecordnGridData kRows[] = {
     {TOTAL_PLAY_NUM, "総対戦数", ParamCount<PLAY_NUM>},
     {TOTAL_WIN_NUM, "総勝利数", ParamCount<WIN_NUM>},
@@ -198,6 +194,11 @@ int64_t GetValueGradePoint() {
   return 100 * GetValueRankNum(ArtRank::RANK_S) + 20 * GetValueRankNum(ArtRank::RANK_A) +
          10 * GetValueRankNum(ArtRank::RANK_B) + 6 * GetValueRecordParam(KOIKOI_NUM) +
          GetValueRecordParam(GET_MON) / 3 + 2 * (GetValueRecordParam(WIN_NUM) + streak * streak);
+}
+
+std::string GetHelpMonthNum(int month) {
+  const bool known = month >= 0 && month < data::kMonthCount;
+  return "※各札の取得数詳細\n" + (known ? ListCards(month, kLargestCount, "　", "\n") : "");
 }
 
 std::string HelpDetail(RecordType type) {

@@ -40,6 +40,8 @@ struct RecordnGridData {
 std::span<const RecordnGridData> GRID_DATA();
 
 int64_t GetValueGradePoint();
+/// A heading, and how often each card of the month (0 to 11) has been taken.
+std::string GetHelpMonthNum(int month);
 /// What a row's help goes on to say after its fixed text: the grade's points, a month's cards.
 std::string HelpDetail(RecordType type);
 
