@@ -1,6 +1,5 @@
 #include "ads/ad_result.h"
 #include "base/files.h"
-#include "data/user_life_data.h"
 #include "support/advert_server.h"
 #include "support/match_journey.h"
 
@@ -12,13 +11,8 @@ using enum game::KkCard::Name;
 class Adverts : public support::MatchJourney {
  protected:
   static float Volume() { return engine::Provided<engine::Audio>().ListenerVolume(); }
-  static int Lives() { return data::UserLifeData::instance().GetHasLifeNum(); }
 
-  /// Without news or gifts, the title is free at once.
-  Adverts() {
-    options.settings.contentFile = folder.Path() / "content.toml";
-    base::WriteFile(options.settings.contentFile, "news = []\ngift = []");
-  }
+  Adverts() { ServeContent(kNoMessages); }
 
   bool ShowsTopBanner() const { return game->Find("AdvertBanner").has_value(); }
   bool ShowsHouseBanner() const { return game->Find("HouseBanner/Picture").has_value(); }

@@ -29,11 +29,6 @@ constexpr float kInArea = -20, kBelowArea = -395;
 data::ServerArtData& Catalogue() { return data::ServerArtData::instance(); }
 data::KkCollectionData& Owned() { return data::KkDataManager::instance().collectionData(); }
 
-template <class T>
-T& InScene() {
-  return *engine::ActiveScene().GetInChildren<T>().at(0);
-}
-
 class Collection : public support::MatchJourney {
  protected:
   /// Starts the game with every group unlocked.
@@ -44,10 +39,7 @@ class Collection : public support::MatchJourney {
     ASSERT_TRUE(game->WaitUntil(packs.IsDownloadEnd));
   }
 
-  static void Win(const Ids& ids) {
-    for (const std::string& id : ids) Owned().AddHasData(Catalogue().GetArtData(id));
-    Owned().OnSave();
-  }
+  static void WinAll(const Ids& ids) { std::ranges::for_each(ids, Win); }
 
   void Enter(const std::string& scene = "Collection") {
     app::TransitionController::LoadLevel(scene);
@@ -65,6 +57,14 @@ class Collection : public support::MatchJourney {
     data::ArtTables tables = Catalogue().Tables();
     change(tables);
     Catalogue().Install(tables);
+  }
+
+  static void SetCommentary(const std::string& id, const std::string& text) {
+    Revise([&](data::ArtTables& tables) {
+      data::ArtData art = *tables.m_artData[id];
+      art.detail = text;
+      tables.m_artData[id] = std::make_shared<data::ArtData>(art);
+    });
   }
 
   void Settle() {
@@ -104,10 +104,13 @@ class Collection : public support::MatchJourney {
 };
 
 TEST_F(Collection, ShowsWhatIsOwnedOnEveryTab) {
+  ServeContent(kNoMessages);
   LaunchToTitle();
-  Win({"shiki_01", "shiki_01", "shiki_05", "zuisho_03"});
-  Enter();
+  WinAll({"shiki_01", "shiki_01", "shiki_05", "zuisho_03"});
+  game->WaitAndPress("OnButtonCollection");
+  game->WaitForScene("Collection");
   game->Wait(1);
+  EXPECT_EQ(Heard("bgm_collection"), 1);
   Shot("collection_empty");
   EXPECT_EQ(game->TextOf("Total"), "6億0320万");
   EXPECT_EQ(game->TextOf("Count"), "0/6");
@@ -154,7 +157,7 @@ TEST_F(Collection, ShowsWhatIsOwnedOnEveryTab) {
 TEST_F(Collection, EveryCompletePageHangsClearOfItsNeighbours) {
   Boot();
   for (const auto& [id, art] : Catalogue().Tables().m_artData) {
-    Win({id});
+    Win(id);
     if (art->viewOrder != 2) Owned().RemoveNewList(id);
   }
   for (const auto& [key, group] : Catalogue().Tables().m_artGroupData) {
@@ -208,14 +211,42 @@ TEST_F(Collection, PagesTurnInARingByEitherRouteAndByButton) {
   EXPECT_EQ(Series(), "花鳥");
 }
 
+TEST_F(Collection, APageJudgesAReleaseByItselfAndRedressesItsArtSprites) {
+  Boot();
+  EnterAt("shiki_01");
+  auto& tab = InScene<scenes::CollectionTabPage>();
+  for (const auto& [moved, series] :
+       {std::pair{99.f, "四季の里"}, {-100.f, "花鳥"}, {-99.f, "花鳥"}, {100.f, "四季の里"}}) {
+    tab.InputEventDragSelect({moved, 0});
+    tab.InputEventReleaseSelect({moved, 0});
+    EXPECT_FALSE(InScene<scenes::CollectionInputManager>().inputExec);
+    Settle();
+    EXPECT_EQ(Series(), series) << moved;
+    EXPECT_EQ(tab.GetCurrentPageX(), 0) << moved;
+  }
+
+  auto& page = InScene<scenes::CollectionPage>();
+  engine::Node& holder = page.GetNode().AddChild("Holder");
+  const auto& named = holder.AddChild("ArtSprite").Add<toolkit::Sprite>();
+  const auto& other = holder.AddChild("Other").Add<toolkit::Sprite>();
+  page.SetAtlas(toolkit::AtlasNamed("UI"));
+  EXPECT_EQ(named.Atlas(), toolkit::AtlasNamed("UI"));
+  EXPECT_FALSE(other.Atlas());
+}
+
+TEST(CollectionInfo, FitsAPictureByWhicheverSideIsTighter) {
+  using scenes::CollectionInfo;
+  EXPECT_FLOAT_EQ(CollectionInfo::CalcSmallRate({1100, 400}), 0.5f);
+  EXPECT_FLOAT_EQ(CollectionInfo::CalcSmallRate({400, 600}), 0.7f);
+  EXPECT_FLOAT_EQ(CollectionInfo::CalcBigRate({600, 400}, true), 1.5f);
+  EXPECT_FLOAT_EQ(CollectionInfo::CalcBigRate({400, 600}, false), 1.5f);
+  EXPECT_FLOAT_EQ(CollectionInfo::CalcBigRate({500, 500}, false), 1.28f);
+}
+
 TEST_F(Collection, TheViewerTellsOfAPictureZoomsItAndClearsItsMark) {
   LaunchToTitle();
-  Win({"reiho_01", "reiho_01", "reiho_02", "reiho_04"});
-  Revise([](data::ArtTables& tables) {
-    data::ArtData silent = *tables.m_artData["reiho_04"];
-    silent.detail.clear();
-    tables.m_artData["reiho_04"] = std::make_shared<data::ArtData>(silent);
-  });
+  WinAll({"reiho_01", "reiho_01", "reiho_02", "reiho_04"});
+  SetCommentary("reiho_04", "");
   ads::AdManagerApp::instance().SetVisibleBunner(true);
   Enter();
   ASSERT_TRUE(game->WaitUntil(BannerShows));
@@ -267,15 +298,45 @@ TEST_F(Collection, TheViewerTellsOfAPictureZoomsItAndClearsItsMark) {
   EXPECT_FALSE(Owned().IsNew("reiho_04"));
 }
 
+TEST_F(Collection, OnlyALongCommentaryScrollsAndEachOpensAtItsTop) {
+  LaunchToTitle();
+  WinAll({"reiho_01", "reiho_02"});
+  std::string lines;
+  for (int line = 1; line <= 20; ++line) lines += fmt::format("解説の{}行目です。\n", line);
+  SetCommentary("reiho_01", lines);
+  SetCommentary("reiho_02", "短い解説です。");
+  Enter();
+  Press("reiho_01");
+  const auto top = [this] {
+    const auto text = game->Find("DragPanel/Detail").value();
+    return text.centre.y + text.size.y / 2;
+  };
+  std::optional<float> start;
+  for (const bool scrolls : {true, false, true}) {
+    game->Press("OnButtonDetail");
+    game->Step();
+    if (!start) start = top();
+    EXPECT_NEAR(top(), *start, 0.5);
+    const std::string viewed = Viewed();
+    game->Drag({100, *start - 20}, {-100, *start + 130});
+    game->Wait(1);
+    Shot("viewer_scrolled_" + viewed);
+    EXPECT_EQ(top() > *start + 100, scrolls);
+    EXPECT_EQ(Viewed(), viewed);
+    Press("OnButtonDetailBack");
+    Swipe(-200);
+  }
+}
+
 TEST_F(Collection, TheViewerGoesOnToTheNextGroupThatHasPictures) {
   Boot();
-  Win({"shiki_02", "shiki_06"});
+  WinAll({"shiki_02", "shiki_06"});
   EnterAt("shiki_06");
   Press("shiki_06");
   Swipe(-200);
   EXPECT_EQ(Viewed(), "shiki_02") << "the empty group is passed over";
 
-  Win({"kacho_03", "kacho_05"});
+  WinAll({"kacho_03", "kacho_05"});
   game->Drag({-100, 0}, {100, 0});
   ASSERT_TRUE(game->WaitUntil([] { return Viewed() == "kacho_05"; }));
   EXPECT_FALSE(InScene<scenes::CollectionInputManager>().inputExec) << "it is still sliding in";
@@ -288,7 +349,7 @@ TEST_F(Collection, TheViewerGoesOnToTheNextGroupThatHasPictures) {
 
 TEST_F(Collection, TapsDuringTheViewersFadesAreIgnored) {
   LaunchToTitle();
-  Win({"reiho_01"});
+  Win("reiho_01");
   Enter();
   const Vec2 tile = game->Find("reiho_01/ArtSet/Art")->centre;
   game->Tap(tile);
@@ -309,7 +370,7 @@ TEST_F(Collection, TapsDuringTheViewersFadesAreIgnored) {
 
 TEST_F(Collection, TheBackKeyGoesBackOneStepAtATime) {
   LaunchToTitle();
-  Win({"reiho_01"});
+  Win("reiho_01");
   Enter();
   Press("reiho_01");
   for (const char* deeper : {"Strip/Picture", "OnButtonDetail"}) {
@@ -348,7 +409,7 @@ TEST_F(Collection, LeadsFromAPresentToItsPictureAndBack) {
 
 TEST_F(Collection, WorksWithoutPacksAndWithoutACatalogue) {
   Boot();
-  Win({"nagisa_01", "kaido_02"});
+  WinAll({"nagisa_01", "kaido_02"});
   server::KkAssetBundleManager::instance().UnloadBundles();
   EnterAt("nagisa_01");
   Shot("collection_without_pack");
@@ -441,7 +502,7 @@ TEST_P(CollectionStorm, AlwaysLeavesAWayOut) {
   Boot();
   base::Random random(options.height);
   for (const auto& [id, art] : Catalogue().Tables().m_artData) {
-    if (random.Next(4)) Win({id});
+    if (random.Next(4)) Win(id);
   }
   EnterAt("shiki_01");
   for (int burst = 0; burst < 25; ++burst) {

@@ -11,7 +11,7 @@ namespace journeys {
 class ListScenes : public StartUp {
  protected:
   ListScenes() {
-    ServeContent("news = []\ngift = []\ndebug_lives = true\n");
+    ServeContent(std::string(kNoMessages) + "debug_lives = true");
     options.beforeFirstScene = [this] { wire = support::Wiretap::Install(); };
   }
 

@@ -9,7 +9,6 @@
 #include "data/flash_data.h"
 #include "data/history_data.h"
 #include "data/record_data.h"
-#include "data/user_life_data.h"
 #include "game/card_groups.h"
 #include "support/match_journey.h"
 #include "table/card_views_layout.h"
@@ -105,7 +104,6 @@ void ExpectCardsAtRest() {
 class MatchFlow : public support::MatchJourney {
  protected:
   static data::KkGameData& Stored() { return Records().gameData(); }
-  static int Lives() { return data::UserLifeData::instance().GetHasLifeNum(); }
   static int Statistic(data::KkRecordData::RecordParam param) {
     return Records().recordData().GetDicRecordParamValue(param);
   }

@@ -351,8 +351,7 @@ TEST_F(Options, RandomTouchesAlwaysLeaveAWayOut) {
 TEST_F(Options, ARowIsBuiltOnceAndOnlyFromASoundDescription) {
   options.firstScene = "Option";
   Launch();
-  auto& controller =
-      *engine::ActiveScene().Find("OptionController")->Get<scenes::OptionController>();
+  auto& controller = InScene<scenes::OptionController>();
   auto& row = *engine::ActiveScene()
                    .Instantiate("Row", controller.configGridConstantsPrefub)
                    .Get<scenes::ConfigGridContents>();
@@ -489,8 +488,7 @@ TEST_F(DebugRows, TalkToTheServers) {
   EXPECT_TRUE(KkFlashData::instance().kvs.contains("INHERIT_CODE"));
   EXPECT_THAT(wire->forms["koikard_inherit.php"], HasSubstr("5E2AD0B8"));
 
-  auto& controller =
-      *engine::ActiveScene().Find("OptionController")->Get<scenes::OptionController>();
+  auto& controller = InScene<scenes::OptionController>();
   controller.OnExecCreateInheritCode();
   EXPECT_FALSE(game->CanPress("OnBackButton"));
   game->Press("OnButtonEventCancel");

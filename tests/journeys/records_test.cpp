@@ -127,6 +127,7 @@ TEST_F(Statistics, NothingPlayedAndFarTooMuch) {
   EXPECT_EQ(Value(GET_RANK_RATE), "Ｓ 25％　Ａ 25％　Ｂ 25％　Ｃ 25％");
   EXPECT_EQ(Value(GRADE_VALUE) + Value(GET_MOST_MONTH), "十段12月");
   EXPECT_THAT(statistics::HelpDetail(GET_MONTH_NUM_DECEMBER), EndsWith("かす　99999999枚"));
+  EXPECT_EQ(statistics::GetHelpMonthNum(12), "※各札の取得数詳細\n");
 }
 
 TEST_F(Statistics, EachGradeBeginsExactlyAtItsThreshold) {

@@ -26,19 +26,12 @@ class StartUp : public support::Journey {
     options.beforeFirstScene = [] { engine::RegisterScene("Title", [](engine::Node&) {}); };
   }
 
-  static data::KkDataManager& Records() { return data::KkDataManager::instance(); }
   static data::UserSaveData& User() { return data::UserSaveData::instance(); }
-  static int Lives() { return data::UserLifeData::instance().GetHasLifeNum(); }
 
   /// The pictures and the statistics, as one text to compare.
   static std::string Progress() {
     return server::ServerExchangeDataManager::CreateSendDataCollection().print() +
            server::ServerExchangeDataManager::CreateSendDataRecord().print();
-  }
-
-  static void Win(const std::string& artId) {
-    Records().collectionData().AddHasData(data::ServerArtData::instance().GetArtData(artId));
-    Records().collectionData().OnSave();
   }
 
   /// Spends a life, wins pictures and statistics, and uploads them. Returns `Progress()`.
@@ -93,10 +86,6 @@ class StartUp : public support::Journey {
   }
 
   void UseDevice(const std::string& name) { options.dataFolder = folder.Path() / name; }
-  void ServeContent(std::string_view toml) {
-    options.settings.contentFile = folder.Path() / "content.toml";
-    base::WriteFile(options.settings.contentFile, toml);
-  }
 };
 
 }  // namespace journeys

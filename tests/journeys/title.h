@@ -5,6 +5,7 @@
 #include "app/transition_controller.h"
 #include "journeys/start_up.h"
 #include "scenes/title/title_controller.h"
+#include "support/wiretap.h"
 
 namespace journeys {
 
@@ -19,42 +20,15 @@ gift = [{id = 1, date = "2025-01-01", body = "first gift", lives = 2},
         {id = 2, date = "2025-01-01", body = "second gift", art_id = "reiho_02"}]
 )";
 
-/// Stands between the game and its backend: keeps the forms, and fails the requests of one path.
-class Wiretap final : public engine::Http {
- public:
-  explicit Wiretap(engine::Http& line) : line(line) {}
-
-  std::shared_ptr<const engine::Transfer> Start(base::HttpRequest request) override {
-    forms[request.url.substr(request.url.rfind('/') + 1)] = request.body + "&";
-    if (broken.empty() || !request.url.ends_with(broken)) return line.Start(std::move(request));
-    return std::make_shared<engine::Transfer>(engine::Transfer{.done = true, .error = "no route"});
-  }
-  void Poll() override { line.Poll(); }
-
-  /// The latest form by the last word of its path.
-  std::map<std::string, std::string> forms;
-  std::string broken;
-
- private:
-  engine::Http& line;
-};
-
 /// Journeys on the real title, whose server has no messages unless the test serves some.
 class Title : public StartUp {
  protected:
-  static constexpr char kNoMessages[] = "news = []\ngift = []\n";
-
   Title() {
     ServeContent(kNoMessages);
-    options.beforeFirstScene = [this] {
-      wire = std::make_shared<Wiretap>(engine::Provided<engine::Http>());
-      engine::Runtime::Current().Provide<engine::Http>(wire);
-    };
+    options.beforeFirstScene = [this] { wire = support::Wiretap::Install(); };
   }
 
-  static scenes::TitleController& Controller() {
-    return *engine::ActiveScene().Find("TitleController")->Get<scenes::TitleController>();
-  }
+  static scenes::TitleController& Controller() { return InScene<scenes::TitleController>(); }
 
   /// Until the buttons are there and every heart is lit.
   void Settle() {
@@ -119,7 +93,7 @@ class Title : public StartUp {
     game->WaitAndPress("OnConfirm");
   }
 
-  std::shared_ptr<Wiretap> wire;
+  std::shared_ptr<support::Wiretap> wire;
 };
 
 }  // namespace journeys

@@ -1,7 +1,9 @@
 #include "base/text.h"
 #include "data/asset_bundle_data.h"
 #include "data/option_data.h"
+#include "data/server_switches.h"
 #include "desktop/local_games_service.h"
+#include "engine/pack_request.h"
 #include "journeys/title.h"
 #include "scenes/title/title_animations.h"
 
@@ -145,7 +147,13 @@ TEST_F(Title, NewlyUnlockedPacksAreOfferedForDownload) {
   Settle();
   EXPECT_EQ(window(), 1);
 
+  // A download that fails is offered again.
   RelaunchToTitle();
+  wire->broken = std::string("kacho_android") + engine::kPackExtension;
+  game->WaitAndPress("OnButtonDialogDownloadOk");
+  game->WaitAndPress("OnInputButtonErrorDirlogConfirm");
+  EXPECT_EQ(window(), 1);
+  wire->broken.clear();
   game->WaitAndPress("OnButtonDialogDownloadOk");
   game->WaitForScene("Boot");
   Settle();
@@ -153,21 +161,29 @@ TEST_F(Title, NewlyUnlockedPacksAreOfferedForDownload) {
 }
 
 TEST_F(Title, TheSurveyOpensAtALaunchFromTheTwentyFirstPlayOn) {
-  const auto relaunchAfter = [this](int plays) {
+  const auto setPlays = [](int plays) {
     Records().recordData().SetDicRecordParam(data::KkRecordData::PLAY_NUM, plays);
     Records().recordData().OnSave();
-    RelaunchToTitle();
   };
   Launch();
-  Records().recordData().SetDicRecordParam(data::KkRecordData::PLAY_NUM, 21);
+  setPlays(21);
   ReachTitle();
   Settle();
   Spend(5);
-  relaunchAfter(20);
+  setPlays(20);
+  RelaunchToTitle();
   Settle();
   EXPECT_FALSE(engine::FindScene("Shop"));
 
-  relaunchAfter(21);
+  // Triggers that the server has not sent are off.
+  setPlays(21);
+  Relaunch();
+  game->WaitForScene("Transition");
+  data::ServerTriggerData::instance().Clear();
+  Settle();
+  EXPECT_FALSE(engine::FindScene("Shop"));
+
+  RelaunchToTitle();
   game->Wait(1);
   game->PressKey(Key::Back);
   game->Wait(1);
@@ -264,6 +280,21 @@ TEST_F(Title, TheErrorDialogFollowsTheLastResponse) {
   game->Press("OnInputButtonErrorDirlogConfirm");
   EXPECT_FALSE(Controller().errorDialogWait);
   EXPECT_TRUE(game->CanPress("OnButtonGameStart"));
+
+  Controller().Connecter().responseCode = static_cast<Request::ResponseCode>(900);
+  Controller().ConnectError();
+  game->Press("OnInputButtonErrorDirlogQuit");
+  EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(Title, TheLeaderboardNoticesCloseByTheirButtons) {
+  Arrive();
+  for (const auto& notice : {Controller().dialogRanking, Controller().dialogRankingNg}) {
+    notice->SetActive(true);
+    EXPECT_FALSE(game->CanPress("OnButtonGameStart"));
+    game->Press(notice->name + "/ButtonConfirm");
+    EXPECT_TRUE(game->CanPress("OnButtonGameStart")) << notice->name;
+  }
 }
 
 TEST_F(Title, ItsMusicPlaysUnlessTheOptionsSayNo) {
@@ -291,13 +322,13 @@ TEST_F(Title, TheOpeningAndTheSpareAnimationsRunToTheirEnds) {
   Settle();
   EXPECT_FALSE(game->ShowsSprite("petal"));
 
-  auto& cards = *engine::ActiveScene().GetInChildren<scenes::TitleCardAnimation>().at(0);
+  auto& cards = InScene<scenes::TitleCardAnimation>();
   cards.StartRoutine(cards.PlayAnimation());
   game->Wait(0.6f);
   EXPECT_NEAR(cards.leftCards[0]->GetNode().position.x, -165 + 110, 0.2f);
   EXPECT_NEAR(cards.rightCards[1]->GetNode().Angle(), 20, 0.5f);
 
-  auto& glow = *engine::ActiveScene().GetInChildren<scenes::TitleLifeAnimation>().at(0);
+  auto& glow = InScene<scenes::TitleLifeAnimation>();
   glow.StopRoutines();
   glow.state = scenes::TitleLifeAnimation::ON_EFFECT;
   glow.StartRoutine(glow.EffectMove());

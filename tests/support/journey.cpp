@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/files.h"
+#include "data/collection_data.h"
+#include "data/server_art_data.h"
+#include "data/user_life_data.h"
 #include "support/start_up.h"
 
 namespace support {
@@ -48,5 +52,17 @@ void Journey::Shot(const std::string& name) {
 }
 
 std::vector<std::string> Journey::TakeErrors() { return std::exchange(errors, {}); }
+
+void Journey::ServeContent(std::string_view toml) {
+  options.settings.contentFile = folder.Path() / "content.toml";
+  base::WriteFile(options.settings.contentFile, toml);
+}
+
+int Journey::Lives() { return data::UserLifeData::instance().GetHasLifeNum(); }
+
+void Journey::Win(const std::string& artId) {
+  Records().collectionData().AddHasData(data::ServerArtData::instance().GetArtData(artId));
+  Records().collectionData().OnSave();
+}
 
 }  // namespace support

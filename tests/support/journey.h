@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/data_manager.h"
 #include "driver/driver.h"
+#include "engine/scenes.h"
 #include "support/temp_folder.h"
 
 namespace support {
@@ -19,6 +21,9 @@ namespace support {
 ///     Shot("title");
 class Journey : public testing::Test {
  protected:
+  /// Content with which the title is free at once.
+  static constexpr char kNoMessages[] = "news = []\ngift = []\n";
+
   Journey();
   ~Journey() override;
 
@@ -37,6 +42,18 @@ class Journey : public testing::Test {
   void Shot(const std::string& name);
   /// The errors logged so far, which then no longer fail the test.
   std::vector<std::string> TakeErrors();
+  /// From the next launch on, the backend lays this over its built-in content.
+  void ServeContent(std::string_view toml);
+
+  static data::KkDataManager& Records() { return data::KkDataManager::instance(); }
+  static int Lives();
+  /// Adds a copy of the picture to the saved collection.
+  static void Win(const std::string& artId);
+  /// The first active component of that type.
+  template <class T>
+  static T& InScene() {
+    return *engine::ActiveScene().GetInChildren<T>().at(0);
+  }
 
   const TempFolder folder;
   driver::Options options;

@@ -47,7 +47,6 @@ class MatchJourney : public Journey {
   void AwaitTurn();
   void AwaitResult();
 
-  static data::KkDataManager& Records() { return data::KkDataManager::instance(); }
   static game::Cards Taken(data::PlayerType side = data::PLAYER_TYPE_SELF);
   /// The play history as "WIN 5 1, LOSE 0 0": type, points and streak.
   static std::string Journal();
