@@ -100,7 +100,7 @@ engine::Routine AdManager::_ShowMovie(std::function<void(bool)> onFinish) {
       const auto plugin = slot->plugin;
       AdResult::instance().OnShowMovie(id);
       co_await slot->Show();
-      outcome = plugin->isComplete && !plugin->isError;
+      outcome = plugin->isComplete;
       if (plugin->isError) Discard(movies, slot);
       AdResult::instance().OnFinishMovie(id, outcome);
     }

@@ -54,8 +54,8 @@ void AdView::LoadAd(const std::string& bannerUrl, const std::string& link,
                     std::function<void(bool)> onFinish) {
   if (loadingAd) return;
   clickUrl = link;
-  if (!bannerImage || bannerUrl != bannerUrlLast)
-    StartRoutine(Load(bannerUrl, std::move(onFinish)));
+  if (bannerImage && bannerUrl == bannerUrlLast) return;
+  StartRoutine(Load(bannerUrl, std::move(onFinish)));
 }
 
 void AdView::SetVisible(bool on) {

@@ -89,7 +89,7 @@ void AdPluginInterstitialNendFullBoard::Ready() {
   if (fullboard) {
     isReady = false;
     fullboard->Load();
-  } else if (account.IsComplete()) {
+  } else if (account.IsComplete()) {  // but its spot id is no number
     OnFinishReady();
   }
 }
@@ -136,7 +136,7 @@ void AdPluginInterstitialNendVideo::Ready() {
   CreateRewardedVideoAd();
   if (interstitialVideoAd) {
     interstitialVideoAd->Load();
-  } else if (account.IsComplete()) {
+  } else if (account.IsComplete()) {  // but its spot id is no number
     OnFinishReady();
   }
 }

@@ -10,10 +10,12 @@ using Kind = Control::Kind;
 
 // The screen is laid out on 320 x 480 units of its own, stretched over the root.
 constexpr Vec2 kLayout{320, 480};
-constexpr float kTopSpace = 100, kSideSpace = 8, kGap = 4;
+constexpr float kTopSpace = 100, kSpace = 10;
 constexpr float kLabelHeight = 12, kButtonHeight = 31;
 
+// In units of the root.
 constexpr int kFontSize = 24;
+constexpr float kLineHeight = 28, kTextInset = 16;
 
 Vec2 ToRoot(Vec2 point) {
   const engine::Screen& screen = engine::Screen::Current();
@@ -32,27 +34,27 @@ void ControlRows::Rebuild() {
   if (view) view->Destroy();
   view = GetNode().AddChild("Rows");
   field = nullptr;
-  float top = kTopSpace;
+  float bottom = kTopSpace;
   for (size_t row = 0; row < rows.size(); ++row) {
-    const float bottom =
-        top + (rows[row].back().kind == Kind::Label ? kLabelHeight : kButtonHeight);
-    const float pitch = (kLayout.x - 2 * kSideSpace + kGap) / rows[row].size();
+    const bool isText = rows[row].back().kind == Kind::Label;
+    const float top = isText ? bottom : bottom + kSpace;
+    bottom = top + (isText ? kLabelHeight : kButtonHeight);
+    const float pitch = (kLayout.x + kSpace) / rows[row].size();
     for (size_t column = 0; column < rows[row].size(); ++column) {
-      const float left = kSideSpace + pitch * column;
-      AddControl(row, column, {ToRoot({left, bottom}), ToRoot({left + pitch - kGap, top})});
+      const float left = pitch * column;
+      AddControl(row, column, {ToRoot({left, bottom}), ToRoot({left + pitch - kSpace, top})});
     }
-    top = bottom + kGap;
   }
 }
 
 void ControlRows::AddControl(size_t row, size_t column, engine::Rect box) {
   const Control& control = rows[row][column];
-  ui::TextOptions text{.text = control.text,
-                       .at = {box.min.x, box.Centre().y},
-                       .size = {box.Size().x, kFontSize + kGap},
-                       .pivot = toolkit::Pivot::Left,
-                       .fontSize = kFontSize,
-                       .color = engine::kBlack};
+  const ui::TextOptions text{.text = control.text,
+                             .at = {box.min.x + kTextInset, box.Centre().y},
+                             .size = {box.Size().x - kTextInset, kLineHeight},
+                             .pivot = toolkit::Pivot::Left,
+                             .fontSize = kFontSize,
+                             .color = engine::kBlack};
   if (control.kind == Kind::Label) {
     ui::AddBody(*view, "Label", text);
   } else if (control.kind == Kind::Field) {
@@ -60,8 +62,6 @@ void ControlRows::AddControl(size_t row, size_t column, engine::Rect box) {
         *view, "Field",
         {.atlas = "UI", .sprite = "input_field", .at = box.Centre(), .size = box.Size()});
     paper.FitCollider();
-    text.at.x += kFontSize;
-    text.size.x -= 2 * kFontSize;
     field = paper.GetNode().Add<toolkit::TextField>(ui::AddBody(*view, "FieldText", text));
     field->SetValue(control.text);
   } else {

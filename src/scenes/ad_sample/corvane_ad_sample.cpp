@@ -44,7 +44,7 @@ void SetAppCode(const std::string& code) {
 }
 
 void ChooseEnv(int env) {
-  AdConfig::instance().env = AdConfig::Env{env};
+  if (std::exchange(AdConfig::instance().env, AdConfig::Env{env}) == AdConfig::Env{env}) return;
   auto& preferences = engine::Provided<engine::Preferences>();
   preferences.Set(CorvaneAdSample::KEY_ENV, std::to_string(env));
   preferences.Flush();
