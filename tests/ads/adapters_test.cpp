@@ -1,7 +1,9 @@
 #include "ads/ad_view.h"
+#include "ads/adapters/admob.h"
 #include "ads/adapters/corvane.h"
 #include "ads/adapters/native.h"
 #include "ads/adapters/nend_banner.h"
+#include "device/applovin.h"
 #include "device/native_adverts.h"
 #include "support/advert_test.h"
 
@@ -17,6 +19,51 @@ constexpr Script kScripts[] = {Script::None,       Script::FailToLoad, Script::S
                                Script::FailToPlay, Script::Click,      Script::Skip};
 
 bool Loads(Script script) { return script != Script::FailToLoad && script != Script::Stall; }
+
+/// A phone on which only the app of the scheme "1" is installed. It notes what its banners are
+/// told.
+struct NativeSide final : device::NativeAdverts {
+  struct Banner final : device::NativeBanner {
+    explicit Banner(Lines& calls) : calls(calls) {}
+    void createBanner(int position) override { calls.push_back(fmt::format("at {}", position)); }
+    void destroyBanner() override { calls.push_back("destroy"); }
+    void setVisibleBanner(bool visible) override { calls.push_back(visible ? "show" : "hide"); }
+    void reloadBanner() override { calls.push_back("reload"); }
+    void onPause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+    void onDestroy() override { calls.push_back("end"); }
+
+    Lines& calls;
+  };
+
+  bool isInstalledApp(const std::string& address) override { return address == "1://"; }
+  std::unique_ptr<device::NativeBanner> CreateObject(const std::string&,
+                                                     const std::string& nodeName, bool) override {
+    calls.push_back(nodeName);
+    return std::make_unique<Banner>(calls);
+  }
+
+  Lines calls;
+};
+
+/// Notes how it is set up, and holds an interstitial as soon as it is asked for one.
+struct AppLovinRecorder final : device::applovin::Sdk {
+  void SetSdkKey(const std::string& key) override { calls.push_back("key " + key); }
+  void SetVerboseLogging(std::string_view on) override {
+    calls.push_back(fmt::format("log {}", on));
+  }
+  void SetMuted(std::string_view on) override { calls.push_back(fmt::format("mute {}", on)); }
+  void SetReceiver(const std::string& nodeName) override { calls.push_back(nodeName); }
+  void Initialize() override { calls.push_back("start"); }
+  void PreloadInterstitial() override { preloaded = true; }
+  bool IsInterstitialPreloaded() const override { return preloaded; }
+  void ShowInterstitial() override { calls.push_back("show"); }
+  void LoadRewardedVideo() override {}
+  bool IsRewardedVideoReady() const override { return false; }
+  void ShowRewardedVideo() override {}
+
+  Lines calls;
+  bool preloaded = false;
+};
 
 class Adapters : public support::AdvertTest {
  protected:
@@ -128,6 +175,48 @@ TEST_F(Adapters, NendReadsItsBannersLayoutFromOneText) {
   EXPECT_THROW(NendAdBannerParams::PositionToGravity(BannerPosition{6}), std::invalid_argument);
 }
 
+TEST_F(Adapters, AppLovinStartsOnceWithTheKeyOfTheSettingsAndIsMutedBeforeAShow) {
+  options.settings.appLovinSdkKey = "ours";
+  Start({{"interstitial", {List{Network("applovin")}}}});
+  const auto sdk = std::make_shared<AppLovinRecorder>();
+  engine::Runtime::Current().Provide<device::applovin::Sdk>(sdk);
+  Refetch({{"interstitial", {List{Network("applovin")}}}, {"movie", {List{Network("applovin")}}}});
+  Manager().isMute = true;
+  Manager().ReadyMovie();
+  Manager().ReadyInterstitial({});
+  Manager().ShowInterstitial({});
+  EXPECT_THAT(sdk->calls, ElementsAre("key ours", "log false", "CorvaneAdManager", "start",
+                                      "CorvaneAdManager", "mute true", "show"));
+}
+
+TEST_F(Adapters, AdMobTakesTestDevicesOnceAndOnlyInADebugBuild) {
+  for (const bool debug : {false, true}) {
+    options.settings.debugBuild = debug;
+    Launch();
+    for (const char* id : {"a", "b", "a"}) AdConfig::AddAdMobTestDevice(id);
+    AdPluginAdMob::GetRequest();
+    AdConfig::AddAdMobTestDevice("late");
+    EXPECT_EQ(AdPluginAdMob::GetRequest().testDevices, (debug ? Lines{"a", "b"} : Lines{}));
+  }
+}
+
+TEST_F(Adapters, ANativeBannerHearsEverythingFromItsCreationToItsEnd) {
+  Launch();
+  const auto phone = std::make_shared<NativeSide>();
+  engine::Runtime::Current().Provide<device::NativeAdverts>(phone);
+  auto& adapter = Manager().GetNode().Add<AdPluginNative>();
+  adapter.CreateBanner(BannerPosition::BottomLeft);
+  adapter.SetVisible(false);
+  adapter.Reload();
+  game->Pause();
+  game->Resume();
+  adapter.DestroyBanner();
+  adapter.Destroy();
+  game->Step();
+  EXPECT_THAT(phone->calls, ElementsAre("CorvaneAdManager", "at 4", "hide", "reload", "pause",
+                                        "resume", "destroy", "end"));
+}
+
 TEST_F(Adapters, BannersSpanTheShortSideOfEveryScreen) {
   using Aspect = AdPluginNative::AspectType;
   const std::tuple<int, int, Aspect, float> kScreens[] = {{1080, 1920, Aspect::iPhone6p, 168.75f},
@@ -228,13 +317,6 @@ TEST_F(HouseAdverts, KeepClearOfCutOuts) {
 }
 
 TEST_F(HouseAdverts, WeighInstalledAppsLow) {
-  struct OneApp final : device::NativeAdverts {
-    bool isInstalledApp(const std::string& address) override { return address == "1://"; }
-    std::unique_ptr<device::NativeBanner> CreateObject(const std::string&, const std::string&,
-                                                       bool) override {
-      return nullptr;
-    }
-  };
   // The second app of each list is the installed one.
   const std::pair<std::vector<int>, std::vector<int>> kCases[] = {
       {{10, 4, 6}, {10, 2, 6}},
@@ -243,7 +325,7 @@ TEST_F(HouseAdverts, WeighInstalledAppsLow) {
       {{-3, 9, INT_MAX}, {0, 1, INT_MAX - 1}},
   };
   Launch();
-  engine::Runtime::Current().Provide<device::NativeAdverts>(std::make_shared<OneApp>());
+  engine::Runtime::Current().Provide<device::NativeAdverts>(std::make_shared<NativeSide>());
   auto& adapter = Manager().GetNode().Add<AdPluginCorvane>();
   for (const auto& [priorities, expected] : kCases) {
     ParameterList list;

@@ -1,4 +1,5 @@
 #include "ads/corvane_ad_controller.h"
+#include "device/native.h"
 #include "support/empty_scene.h"
 
 namespace ads {
@@ -62,6 +63,32 @@ TEST_F(IconBar, PrefersBannersAndHidesOutsideItsWindow) {
   bar.SetView(true, true);
   game->Wait(1.6f);
   EXPECT_NEAR(bar.GetNode().position.y, -80, 0.1);
+}
+
+TEST_F(IconBar, FallsBackOnceEveryAppIsInstalledAndLaunchesIt) {
+  struct EveryApp final : device::NativeApplications {
+    bool checkInstalledApplication(const std::string&) override { return true; }
+    void launchApplication(const std::string& appId) override { launched = appId; }
+    bool checkSimOperator(int) override { return false; }
+    std::string getVersionName() override { return {}; }
+
+    std::string launched;
+  };
+  const auto phone = std::make_shared<EveryApp>();
+  engine::Runtime::Current().Provide<device::NativeApplications>(phone);
+  Add(IconParam::kBanner, 1);
+  EXPECT_FALSE(Bar::isCanView());
+  Add(IconParam::kBanner, -1);
+  Bar::ClearAdIconList();
+  Add(IconParam::kIcon, 1);
+  LoadPack(kPack);
+  StartBar();
+  EXPECT_EQ(game->Find("CorvaneAdIcon").value().size.x, 540);
+
+  game->Tap({0, 30});
+  game->Step();
+  EXPECT_EQ(phone->launched, "id");
+  EXPECT_TRUE(game->HasQuit());
 }
 
 }  // namespace

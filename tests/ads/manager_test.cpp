@@ -158,6 +158,13 @@ TEST_F(Managers, AShowHidesMutesAndShieldsAndASecondOneTouchesNothing) {
   EXPECT_THAT(Outcomes(), ElementsAre("banner 1 admob", "movie 3 nend", "movie 1 nend"));
 }
 
+TEST_F(Managers, AMovieWatchedToTheEndCountsEvenIfItsNetworkAlsoReportsAnError) {
+  StartWithOneOfEach();
+  App().After(1, [] { Manager().movies[0]->plugin->isError = true; });
+  EXPECT_TRUE(WatchMovie());
+  EXPECT_THAT(Manager().movies, IsEmpty());
+}
+
 TEST_F(Managers, AShowOutlivesItsCallerAndItsSlot) {
   StartWithOneOfEach();
   auto& caller = engine::ActiveScene().AddChild("Caller").Add<engine::Component>();
