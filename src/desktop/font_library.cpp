@@ -26,6 +26,12 @@ constexpr int kMaxSize = 800;
 constexpr int kMaxOutline = 64;
 constexpr size_t kMaxPages = 6;
 
+/// Mincho and the brush come in one weight, whose hairlines fade on a dark ground. Their strokes
+/// grow by this share of the size on each side, to match the lettered sprites.
+constexpr float ExtraWeight(Font font) {
+  return font == Font::Mincho || font == Font::Brush ? 0.011f : 0;
+}
+
 uint64_t KeyOf(Font font, char32_t character, uint64_t size = 0, uint64_t outline = 0) {
   return static_cast<uint64_t>(font) << 56 | outline << 48 | size << 32 | character;
 }
@@ -105,7 +111,7 @@ FontLibrary::~FontLibrary() {
 
 float FontLibrary::Advance(Font font, char32_t character) {
   const auto [entry, isNew] = advances.try_emplace(KeyOf(font, character));
-  if (isNew) entry->second = FaceFor(font, character).Advance(character);
+  if (isNew) entry->second = Open(FontFor(font, character)).Advance(character);
   return entry->second;
 }
 
@@ -115,8 +121,10 @@ engine::Glyph FontLibrary::Rasterise(Font font, char32_t character, int size, in
   outline = std::clamp(outline, 0, kMaxOutline);
   const auto [entry, isNew] = glyphs.try_emplace(KeyOf(font, character, size, outline));
   if (isNew) {
-    const Ink ink = FaceFor(font, character).Draw(character, size);
-    if (ink.width > 0) entry->second = Place(outline > 0 ? ink.Fattened(outline) : ink);
+    const Font drawn = FontFor(font, character);
+    const Ink ink = Open(drawn).Draw(character, size);
+    const float growth = outline + ExtraWeight(drawn) * size;
+    if (ink.width > 0) entry->second = Place(growth > 0 ? ink.Fattened(growth) : ink);
   }
   return entry->second;
 }
@@ -133,8 +141,8 @@ FontLibrary::Face& FontLibrary::Open(Font font) {
   return *faces[index];
 }
 
-FontLibrary::Face& FontLibrary::FaceFor(Font font, char32_t character) {
-  return Open(Open(font).Draws(character) ? font : Font::Gothic);
+Font FontLibrary::FontFor(Font font, char32_t character) {
+  return Open(font).Draws(character) ? font : Font::Gothic;
 }
 
 engine::Glyph FontLibrary::Place(const Ink& ink) {

@@ -25,8 +25,8 @@ class FontLibrary final : public engine::Fonts {
   class Face;
 
   Face& Open(engine::Font font);
-  /// The font's own face, or the Gothic one where it lacks the character.
-  Face& FaceFor(engine::Font font, char32_t character);
+  /// The font itself, or Gothic where it lacks the character.
+  engine::Font FontFor(engine::Font font, char32_t character);
   engine::Glyph Place(const Ink& ink);
 
   std::array<std::unique_ptr<Face>, 4> faces;

@@ -16,11 +16,11 @@ bool IsInterior(const Ink& ink, int x, int y) {
 }
 
 /// For each pixel of a square: how far inside its disc it lies, in units of coverage.
-std::vector<int> DiscDepths(int radius) {
+std::vector<int> DiscDepths(float exactRadius, int radius) {
   std::vector<int> depths;
   for (int y = -radius; y <= radius; ++y) {
     for (int x = -radius; x <= radius; ++x) {
-      depths.push_back(static_cast<int>((radius - std::hypot(x, y)) * kOpaque));
+      depths.push_back(static_cast<int>((exactRadius - std::hypot(x, y)) * kOpaque));
     }
   }
   return depths;
@@ -28,9 +28,10 @@ std::vector<int> DiscDepths(int radius) {
 
 }  // namespace
 
-Ink Ink::Fattened(int radius) const {
+Ink Ink::Fattened(float pixels) const {
+  const int radius = static_cast<int>(std::ceil(pixels));
   Ink fat(width + 2 * radius, height + 2 * radius, offset - static_cast<float>(radius));
-  const std::vector<int> depths = DiscDepths(radius);
+  const std::vector<int> depths = DiscDepths(pixels, radius);
   // A pixel's coverage tells how far the edge reaches into it, which keeps the new edge smooth.
   const auto stampDisc = [&](int x, int y, int reach) {
     const int* depth = depths.data();

@@ -15,7 +15,7 @@ struct Ink {
       : width(width), height(height), offset(offset), coverage(width * height) {}
 
   /// Grown by that many pixels in every direction, with round corners.
-  Ink Fattened(int radius) const;
+  Ink Fattened(float pixels) const;
   /// 0 outside.
   uint8_t At(int x, int y) const {
     return x >= 0 && x < width && y >= 0 && y < height ? coverage[y * width + x] : 0;
