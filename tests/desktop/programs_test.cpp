@@ -1,14 +1,18 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "data/game_data.h"
 #include "desktop/window_loop.h"
 #include "engine/scenes.h"
+#include "support/bare_runtime.h"
 #include "support/sample_scene.h"
 #include "support/temp_folder.h"
 
@@ -49,21 +53,56 @@ TEST(Programs, TroubleIsOneLineAndAnExitStatus) {
   }
 }
 
+/// A program that runs beside the test, and never outlives it.
+class Child {
+ public:
+  explicit Child(const std::string& command)
+      : output(popen(("echo $$; exec setpriv --pdeathsig KILL " + command).c_str(), "r")),
+        process(ReadNumber()) {}
+  ~Child() { Stop(); }
+
+  /// The next one that it prints.
+  int ReadNumber() {
+    int number = 0;
+    if (std::fscanf(output, "%d", &number) != 1) throw std::runtime_error("it did not start");
+    return number;
+  }
+  /// Asks it to end, and returns its wait status.
+  int Stop() {
+    if (!output) return 0;
+    kill(process, SIGTERM);
+    return pclose(std::exchange(output, nullptr));
+  }
+
+ private:
+  std::FILE* output;
+  const pid_t process;
+};
+
 /// An X server of its own, which is the process's display while it lives.
 class VirtualDisplay {
  public:
-  explicit VirtualDisplay(const std::string& folder) : frameFile(folder + "/Xvfb_screen0") {
-    const std::string command = fmt::format(
-        "echo $$; exec Xvfb -displayfd 1 -screen 0 {}x{}x24 -fbdir '{}'", kWidth, kHeight, folder);
-    output = popen(command.c_str(), "r");
-    int number = 0;
-    if (std::fscanf(output, "%d %d", &process, &number) != 2) throw std::runtime_error("no Xvfb");
-    setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
+  explicit VirtualDisplay(const std::string& folder)
+      : frameFile(folder + "/Xvfb_screen0"),
+        server(fmt::format("Xvfb -displayfd 1 -noreset -screen 0 {}x{}x24 -fbdir '{}'", kWidth,
+                           kHeight, folder)) {
+    setenv("DISPLAY", fmt::format(":{}", server.ReadNumber()).c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    unsetenv("SDL_VIDEODRIVER");
   }
-  ~VirtualDisplay() {
-    kill(process, SIGTERM);
-    pclose(output);
+
+  /// The pixel of a point of a game whose window has its natural size, in the display's middle.
+  static glm::ivec2 PixelOf(engine::Vec2 point) {
+    return {kWidth / 2 + point.x, kHeight / 2 - point.y};
   }
+
+  bool IsRed(glm::ivec2 at) const {
+    const uint32_t pixel = Pixel(at.x, at.y);
+    return pixel >> 16 > 170 && (pixel >> 8 & 255) < 80;
+  }
+
+ private:
+  static constexpr int kWidth = 1400, kHeight = 2300;
 
   /// 0xRRGGBB.
   uint32_t Pixel(int x, int y) const {
@@ -75,12 +114,8 @@ class VirtualDisplay {
     return pixel & 0xffffff;
   }
 
- private:
-  static constexpr int kWidth = 1400, kHeight = 2300;
-
   const std::string frameFile;
-  std::FILE* output = nullptr;
-  pid_t process = 0;
+  Child server;
 };
 
 /// Works the real mouse and keyboard from inside the game, and checks what the game hears.
@@ -117,10 +152,7 @@ class Player final : public engine::Component {
       return glm::ivec2(width / 2.f + point.x * scale, height / 2.f - point.y * scale);
     };
     const glm::ivec2 sun = pixelOf({-255, 505});
-    co_await Expect("the crane's sun in its place", [this, sun] {
-      const uint32_t pixel = display.Pixel(sun.x, sun.y);
-      return pixel >> 16 > 180 && (pixel >> 8 & 255) < 80;
-    });
+    co_await Expect("the crane's sun in its place", [this, sun] { return display.IsRed(sun); });
     // Just outside the button's corner, then just inside.
     const glm::ivec2 miss = pixelOf({264, -444}), hit = pixelOf({256, -436});
     Do(fmt::format("mousemove {} {} click 1", miss.x, miss.y));
@@ -160,8 +192,6 @@ class Player final : public engine::Component {
 TEST(Window, DrawsAndTakesClicksAtEverySizeWithoutASoundDevice) {
   const support::TempFolder folder;
   const VirtualDisplay display(folder.Path());
-  setenv("SDL_AUDIODRIVER", "none", 1);
-  unsetenv("SDL_VIDEODRIVER");
   bool finished = false;
   desktop::PlayInWindow(
       {.dataFolder = folder.Path() / "data", .firstScene = "Sample", .beforeFirstScene = [&] {
@@ -169,6 +199,89 @@ TEST(Window, DrawsAndTakesClicksAtEverySizeWithoutASoundDevice) {
          engine::PersistentRoot().Add<Player>(display, finished);
        }});
   EXPECT_TRUE(finished);
+}
+
+/// The real program, seen only from outside: its window, its log and its stored files.
+class NewPlayer : public testing::Test {
+ protected:
+  /// Repeats the action until the condition holds, however slow the machine.
+  static bool Repeat(const std::function<void()>& action, const std::function<bool()>& until) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 3min;
+    while (!until()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      action();
+      std::this_thread::sleep_for(200ms);
+    }
+    return true;
+  }
+
+  static void Click(engine::Vec2 point) {
+    const glm::ivec2 pixel = VirtualDisplay::PixelOf(point);
+    EXPECT_EQ(std::system(fmt::format("xdotool mousemove {} {} click 1", pixel.x, pixel.y).c_str()),
+              0);
+  }
+
+  /// A main button is red beside its caption.
+  bool ShowsButton(engine::Vec2 centre) const {
+    return display.IsRed(VirtualDisplay::PixelOf(centre + engine::Vec2{-95, 0}));
+  }
+  std::function<void()> Pressing(engine::Vec2 button) const {
+    return [this, button] {
+      if (ShowsButton(button)) Click(button);
+    };
+  }
+
+  std::string Log() const { return base::ReadFile(path + "/log").value_or(""); }
+  std::function<bool()> Logged(std::string words) const {
+    return [this, words] { return Log().find(words) != std::string::npos; };
+  }
+
+  data::MatchSnapshot StoredMatch() const {
+    SQLite::Database database(path + "/data/preferences.db", SQLite::OPEN_READONLY, 60'000);
+    std::map<std::string, std::string> stored;
+    for (SQLite::Statement rows(database, "SELECT key, value FROM prefs"); rows.executeStep();) {
+      stored[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+    }
+    const support::BareRuntime reader({}, stored);
+    return data::KkDataManager::instance().gameData();
+  }
+
+  const support::TempFolder folder;
+  const std::string path = folder.Path();
+  const VirtualDisplay display{path};
+  Child game{fmt::format(
+      "env -u XDG_CONFIG_HOME HOME='{0}' '{1}/koikoi' --data-dir '{0}/data' 2>'{0}/log'", path,
+      base::ProgramFolder())};
+};
+
+TEST_F(NewPlayer, GoesFromTheFirstLaunchToAPlayedCardWithTheMouse) {
+  constexpr engine::Vec2 kNewAccount{0, -195}, kConfirm{0, -282}, kStart{0, -334};
+  constexpr engine::Vec2 kAcceptRules{126, -510}, kHandCard{0, -322}, kPlayCard{126, -522};
+  ASSERT_TRUE(Repeat(Pressing(kNewAccount), Logged("FinishCREATE_USER"))) << Log();
+  // The account's code, the news and the welcome gift.
+  ASSERT_TRUE(Repeat(Pressing(kConfirm), Logged("FinishGIFT_RECEIVE"))) << Log();
+  ASSERT_TRUE(Repeat([&] { Click(kStart); }, [&] { return ShowsButton(kAcceptRules); })) << Log();
+  ASSERT_TRUE(Repeat(Pressing(kAcceptRules), Logged("FinishUSE_LIFE"))) << Log();
+
+  // The deal is random. The clicks on the field answer a choice of two cards, and the last of them
+  // a call for koi-koi.
+  const auto play = [&] {
+    Click(kHandCard);
+    Click(kPlayCard);
+    for (float x = -150; x < 300; x += 80) {
+      for (const float y : {98, -28}) Click({x, y});
+    }
+    Click({126, -100});
+  };
+  const auto played = [&] {
+    const data::MatchSnapshot match = StoredMatch();
+    return match.gameState > data::GAME_STATE_DEAL_WAIT && match.handSelfCardIndexs.size() < 8;
+  };
+  ASSERT_TRUE(Repeat(play, played)) << Log();
+
+  EXPECT_EQ(game.Stop(), 0) << Log();
+  EXPECT_THAT(Log(), testing::Not(HasSubstr(" error: ")));
 }
 
 }  // namespace
