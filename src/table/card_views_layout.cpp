@@ -1,6 +1,7 @@
 #include "table/card_views_layout.h"
 
 #include "table/drag_sp_animation.h"
+#include "table/screen_parts.h"
 #include "ui/theme.h"
 
 namespace table {
@@ -11,16 +12,16 @@ using engine::Vec2;
 using engine::Vec3;
 using game::CardData;
 
-constexpr Vec3 kOwnHandPlace{0, -322, 0}, kEnemyHandPlace{12, 344, 0};
+constexpr Vec3 kOwnHandPlace{0, -322, 0}, kEnemyHandPlace{12, 351, 0};
 /// Nothing is read from the opponent's hand, so it is small enough to fit under the name plate.
 constexpr float kEnemyHandScale = 0.46f;
 constexpr Vec3 kOwnPilesPlace{-256, -168, 0}, kEnemyPilesPlace{256, 236, 0};
 
 /// The edges of lower cards and one shadow, which give the deck its thickness.
-void AddDeckBody(Node& deck) {
+void AddDeckBody(DeckCardViewer& deck) {
   constexpr int kLayers = 3;
   static constexpr Vec2 kLayerStep{1.4f, -2.6f};
-  Node& body = deck.AddChild("Body");
+  Node& body = deck.GetNode().AddChild("Body");
   body.scale = CardData::ScaleOf(CardData::SCALE_S);
   const auto addLayer = [&body](std::string_view sprite, int layer) {
     toolkit::AddSprite(body, "Layer",
@@ -31,28 +32,30 @@ void AddDeckBody(Node& deck) {
   };
   for (int layer = 1; layer <= kLayers; ++layer) addLayer(CardData::SP_NAME_REVERSE, layer);
   addLayer("card_shadow", kLayers + 1);
+  deck.GetNode().Add<Idle>([&](float) { body.SetActive(!deck.cards.empty()); });
 }
 
-/// A hollow in the felt for each kind. Its name lies where the first card will cover it.
-void AddPileWells(Node& piles) {
-  constexpr const char* kKindNames[] = {"光", "タネ", "タン", "カス"};
-  constexpr Vec2 kSize{142, 112}, kOffset{36, 0};
+/// A hollow in the felt for each kind, which shows its name while it is empty.
+void AddPileWells(GetCardViewer& piles) {
+  constexpr const char* kKindNames[] = {"光", "たね", "たん", "かす"};
+  constexpr Vec2 kSize{142, 112};
+  constexpr float kOffset = 36;
   constexpr int kDepth = -10;
   for (int kind = 0; kind < game::KkCard::kTypes; ++kind) {
-    const Vec2 first{GetCardViewer::BASE_POS_X[kind], 0};
-    toolkit::AddSprite(piles, "Well",
-                       {.atlas = "Table",
-                        .sprite = "pile_well",
-                        .at = first + kOffset,
-                        .size = kSize,
-                        .depth = kDepth});
-    toolkit::Label& name = ui::AddHeading(piles, "Kind",
-                                          {.text = kKindNames[kind],
-                                           .at = first,
-                                           .depth = kDepth + 1,
-                                           .fontSize = 24,
-                                           .color = ui::kPaleGold.WithAlpha(0.6f)});
-    name.GetNode().SetAngle(-piles.Angle());
+    const Vec2 centre{GetCardViewer::BASE_POS_X[kind] + kOffset, 0};
+    Node& well =
+        toolkit::AddSprite(
+            piles.GetNode(), "Well",
+            {.atlas = "Table", .sprite = "pile_well", .at = centre, .size = kSize, .depth = kDepth})
+            .GetNode();
+    Node& name = ui::AddHeading(well, "Kind",
+                                {.text = kKindNames[kind],
+                                 .depth = kDepth + 1,
+                                 .fontSize = 26,
+                                 .color = ui::kPaleGold.WithAlpha(0.8f)})
+                     .GetNode();
+    name.SetAngle(-piles.GetNode().Angle());
+    well.Add<Idle>([&name, &pile = piles.cardsList[kind]](float) { name.SetActive(pile.empty()); });
   }
 }
 
@@ -68,7 +71,7 @@ FieldCardViewer& AddFieldView(toolkit::Panel& table) {
 
 DeckCardViewer& AddDeckView(toolkit::Panel& table) {
   auto& deck = table.GetNode().AddChild("Deck").Add<DeckCardViewer>();
-  AddDeckBody(deck.GetNode());
+  AddDeckBody(deck);
   deck.tapSprite =
       toolkit::AddSprite(
           deck.GetNode(), "Tap",
@@ -98,8 +101,9 @@ GetCardViewer& AddPilesView(toolkit::Panel& table, data::PlayerType side) {
   Node& node = table.GetNode().AddChild(own ? "SelfPiles" : "EnemyPiles",
                                         own ? kOwnPilesPlace : kEnemyPilesPlace);
   node.SetAngle(own ? 0 : 180);
-  AddPileWells(node);
-  return node.Add<GetCardViewer>();
+  auto& piles = node.Add<GetCardViewer>();
+  AddPileWells(piles);
+  return piles;
 }
 
 }  // namespace table

@@ -55,7 +55,7 @@ CollectionDetialDialog& AddCollectionDetialDialog(Node& parent, float y, Node& r
                                    {.at = {-kTextWidth / 2, kWindow.max.y},
                                     .size = {kTextWidth, 0},
                                     .pivot = toolkit::Pivot::TopLeft,
-                                    .fontSize = 26});
+                                    .fontSize = 30});
   dialog.detailLabel->lineSpacing = 1.55f;
   dialog.detailLabel->GetNode().Add<toolkit::DragScroll>();
   return dialog;

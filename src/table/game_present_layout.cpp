@@ -33,16 +33,8 @@ void AddTouch(Node& node, Node& receiver, const char* message) {
 }
 
 void AddBackdrop(GamePresentViewer& viewer, Node& root) {
-  const engine::Screen& screen = engine::Screen::Current();
-  const Vec2 picture{640, 1136};
-  const float cover = std::max(screen.rootWidth / picture.x, screen.rootHeight / picture.y);
-  Sprite& fade = AddSprite(root, "Fade",
-                           {.atlas = "Backgrounds",
-                            .sprite = "menu",
-                            .size = picture * cover,
-                            .depth = ui::kBackgroundDepth,
-                            .color = engine::kWhite.WithAlpha(0)});
-  fade.FitCollider();
+  Sprite& fade = AddLacquer(root, "Fade");
+  fade.color.a = 0;
   AddTouch(fade.GetNode(), *viewer.receiver, "OnButtonPresentFade");
   viewer.fade = fade;
 }
@@ -181,11 +173,12 @@ void AddButtons(GamePresentViewer& viewer, Node& front) {
                                       {.look = ui::kBlueButton,
                                        .caption = "txt_commentary",
                                        .at = beside ? Vec2{232, top} : Vec2{0, -146},
-                                       .size = {beside ? 130 : 200, 62},
+                                       .size = {beside ? 170 : 260, 84},
                                        .message = "OnButtonDetail",
                                        .target = viewer.receiver,
                                        .sound = SoundManager::DECODE})
                             .GetNode();
+  viewer.detailButton->scale = Vec3{0.76f};
 }
 
 void AddShareWindow(GamePresentViewer& viewer, Node& front) {

@@ -1,3 +1,4 @@
+#include "engine/screen.h"
 #include "table/game_result_viewer.h"
 #include "table/particles.h"
 #include "table/screen_parts.h"
@@ -70,7 +71,7 @@ void AddStreak(GameResultViewer& viewer, Node& root) {
   Node& streak = AddSprite(root, "VictoryChain",
                            {.atlas = "Table",
                             .sprite = "streak_badge",
-                            .at = {210, kBadgeY},
+                            .at = {0, kBadgeY},
                             .depth = ui::kPlateDepth})
                      .GetNode();
   streak.scale = Vec3{1.15f};
@@ -98,19 +99,21 @@ void AddButtons(GameResultViewer& viewer, Node& root, Node& receiver) {
   viewer.buttonGacha = add("ButtonGacha", "OnButtonGacha", "txt_present", 0, true);
   viewer.buttonLoseTitle = add("ButtonLoseTitle", "OnButtonLoseTitle", "txt_title", 0, false);
   viewer.buttonLoseRetry = add("ButtonLoseRetry", "OnButtonLoseRetry", "txt_retry", 0, true);
+}
 
-  Node& check = ui::AddButton(root, "ButtonFieldCheck",
-                              {.look = ui::kBlueButton,
+/// It takes the pause button's corner, where it covers neither the result nor the table.
+void AddFieldCheck(GameResultViewer& viewer, Node& parent, Node& receiver) {
+  const Vec2 corner{engine::Screen::Current().rootWidth / 2 - 60,
+                    ui::UIMyAnchor::GetTopAnchorY() - 156};
+  Node& check = ui::AddButton(parent, "ButtonFieldCheck",
+                              {.look = {"Table", "button_round", "button_round_push"},
                                .caption = "txt_ba",
-                               .at = {-210, kBadgeY},
-                               .size = {214, 92},
+                               .at = corner,
                                .message = "OnButtonFieldCheck",
                                .target = receiver,
                                .sound = SoundManager::DECODE})
                     .GetNode();
-  check.scale = Vec3{0.8f};
   viewer.buttonFieldCheck = check;
-  viewer.fieldCheckHome = check.position;
   viewer.buttonFieldCheckMsgSp = check.Find("Msg")->Get<toolkit::Sprite>();
 }
 
@@ -120,7 +123,7 @@ GameResultViewer& AddGameResultViewer(Node& parent, Node& receiver) {
   const int depth = PanelDepthOf(parent) + 1;
   Node& node = toolkit::AddPanel(parent, "Result", depth).GetNode();
   auto& viewer = node.Add<GameResultViewer>();
-  viewer.fade = ui::AddDimmer(node, "Fade", 0.93f, -100).GetNode();
+  viewer.fade = AddLacquer(node, "Fade").GetNode();
   viewer.uiPanel = toolkit::AddPanel(node, "Panel", depth);
   Node& root = viewer.uiPanel->GetNode().AddChild("Content");
   // The panel keeps its full size for a present, whatever the screen.
@@ -129,6 +132,7 @@ GameResultViewer& AddGameResultViewer(Node& parent, Node& receiver) {
   viewer.gameRank = AddGameRank(root, {0, kBadgeY}, ui::kPlateDepth);
   AddStreak(viewer, root);
   AddButtons(viewer, root, receiver);
+  AddFieldCheck(viewer, node, receiver);
   viewer.resultWinJingle = {"Sounds/Se/se_jingle_win"};
   viewer.resultLoseJingle = {"Sounds/Se/se_jingle_lose"};
   viewer.periodSe = {"Sounds/Se/se_result_step"};

@@ -25,6 +25,7 @@ using game::KkWinningHandData;
 using tween::MyTween;
 
 constexpr float kLoseButtonX = 150;
+constexpr float kStreakBesideRankX = 170;
 constexpr float kRowInterval = 0.5f;
 
 /// Empty when an index names no card of the table.
@@ -201,6 +202,7 @@ Routine GameResultViewer::ShowRankAndStreak(int streak) {
   const int shown = won ? streak + 1 : streak;
   victoryChainNumLabel->text = shown >= 2 ? std::to_string(shown) : "";
   if (shown >= 2) {
+    victoryChainNum->position.x = won ? kStreakBesideRankX : 0;
     victoryChainNum->SetActive(true);
     PlaySe(periodSe);
     co_await Seconds{SET_EFFECT_DELAY_SHORT};
@@ -243,11 +245,6 @@ void GameResultViewer::ChangeActive() {
   fieldCheck = !fieldCheck;
   buttonFieldCheckMsgSp->SetSpriteName(fieldCheck ? "txt_ba" : "txt_kekka");
   buttonFieldCheckMsgSp->MakePixelPerfect();
-  buttonFieldCheck->position = fieldCheckHome;
-  // Over the table it moves to the free corner under the banner, off the cards.
-  if (!fieldCheck) {
-    buttonFieldCheck->SetWorldPosition({226, ui::UIMyAnchor::GetTopAnchorY() - 144, 0});
-  }
   SetActiveAll({fade, labels}, fieldCheck);
   gameRank->GetNode().SetActive(fieldCheck && won);
   ShowButtons(fieldCheck);

@@ -39,8 +39,6 @@ class GameResultViewer final : public engine::Component {
   engine::Ref<engine::Node> celebration;
   engine::Ref<engine::Node> buttonFieldCheck, buttonTitle, buttonRetry, buttonGacha,
       buttonLoseTitle, buttonLoseRetry;
-  /// Where the field-check button stands while the result shows.
-  engine::Vec3 fieldCheckHome{0};
   engine::Ref<toolkit::Sprite> buttonFieldCheckMsgSp, resultSp;
   engine::Ref<engine::Node> victoryChainNum;
   engine::Ref<toolkit::Label> totalPointLabel, victoryChainNumLabel, victoryChainMsg;

@@ -1,6 +1,7 @@
 #include "table/screen_parts.h"
 
 #include "engine/runtime.h"
+#include "engine/screen.h"
 #include "ui/theme.h"
 
 namespace table {
@@ -26,6 +27,19 @@ Sprite& AddShade(Node& parent, std::string_view name, float alpha, int depth) {
   Sprite& shade = ui::AddDimmer(parent, name, alpha, depth);
   shade.GetNode().Get<engine::Collider>()->SetEnabled(false);
   return shade;
+}
+
+Sprite& AddLacquer(Node& parent, std::string_view name) {
+  const engine::Screen& screen = engine::Screen::Current();
+  const Vec2 picture{640, 1136};
+  const float cover = std::max(screen.rootWidth / picture.x, screen.rootHeight / picture.y);
+  Sprite& lacquer = toolkit::AddSprite(parent, name,
+                                       {.atlas = "Backgrounds",
+                                        .sprite = "menu",
+                                        .size = picture * cover,
+                                        .depth = ui::kBackgroundDepth});
+  lacquer.FitCollider();
+  return lacquer;
 }
 
 Sprite& AddGlow(Node& parent, Vec2 at, float size, int depth, engine::Color color) {

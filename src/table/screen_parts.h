@@ -18,6 +18,8 @@ int PanelDepthOf(const engine::Node& node);
 
 /// A black sheet over the whole screen that lets touches through.
 toolkit::Sprite& AddShade(engine::Node& parent, std::string_view name, float alpha, int depth);
+/// The patterned lacquer that the result and the present stand on, large enough for any screen.
+toolkit::Sprite& AddLacquer(engine::Node& parent, std::string_view name);
 toolkit::Sprite& AddGlow(engine::Node& parent, engine::Vec2 at, float size, int depth,
                          engine::Color color = kWarmLight);
 /// Rays that turn slowly for as long as they show.

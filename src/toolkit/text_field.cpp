@@ -9,7 +9,7 @@ namespace toolkit {
 namespace {
 
 constexpr int kBlinkSteps = 32;
-constexpr float kPlaceholderAlpha = 0.55f;
+constexpr float kPlaceholderAlpha = 0.62f;
 
 }  // namespace
 

@@ -310,7 +310,7 @@ TEST_F(TableScreens, OnlyALongCommentaryScrolls) {
   EXPECT_GT(dialog.detailDragPanel->Progress(), 0.1f);
   dialog.ResetPosition();
   game->Wait(1);
-  EXPECT_EQ(dialog.detailDragPanel->Progress(), 0);
+  EXPECT_NEAR(dialog.detailDragPanel->Progress(), 0, 1e-6f);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(ScreensTest, TheSafeBandFitsEveryShapeFromTheFirstPicture) {
     EXPECT_EQ(Root().Find("MainPanel/Footer")->position.y, -each.edge);
     EXPECT_GE(Box("Background").max.x, each.corner.x);
     engine::Node& sign = *Root().Find("Loading");
-    EXPECT_EQ(Vec2(sign.position), Vec2(each.corner.x - 44, 44 - each.corner.y));
+    EXPECT_EQ(Vec2(sign.position), Vec2(each.corner.x - 64, 64 - each.corner.y));
     game->Wait(1.25f);
     EXPECT_NEAR(sign.Angle(), 90, 7);
     Shot(fmt::format("band_{}x{}", each.width, each.height));

@@ -55,15 +55,16 @@ void BuildBootScene(Node& root) {
   boot.loading = ui::AddLoadingSign(busy);
   boot.progressLabel = ui::AddHeading(
       ui::AddSafeAnchor(main, "Corner", toolkit::Pivot::BottomRight), "ProgressLabel",
-      {.at = {-108, 56}, .pivot = toolkit::Pivot::Right, .fontSize = 32});
+      {.at = {-112, 64}, .pivot = toolkit::Pivot::Right, .fontSize = 32});
   boot.connectDialog = main.AddChild("ConnectDialog", {}, false);
   boot.giftInfoDialog = ui::AddGiftInfoDialog(main, target);
   boot.errorDialog = ui::AddErrorDialog(main, target);
   boot.inheritDialog = AddBootInheritDialog(main, ui::kDialogPanel, /*dim=*/0);
   boot.debugSelectRestoreDialog = AddRestoreQuestion(main, target);
   main.Add<HiddenBehindDialogs>(
-      busy, std::vector<engine::Ref<Node>>{boot.errorDialog->GetNode(), boot.inheritDialog->GetNode(),
-                                           boot.debugSelectRestoreDialog});
+      busy,
+      std::vector<engine::Ref<Node>>{boot.errorDialog->GetNode(), boot.inheritDialog->GetNode(),
+                                     boot.debugSelectRestoreDialog});
 }
 
 }  // namespace scenes

@@ -36,7 +36,7 @@ constexpr float kButtonZ = -10;
 
 constexpr float kBannerHeight = 100;
 constexpr Vec2 kPlateSize{210, 80};
-constexpr Vec2 kStripSize{640, 120};
+constexpr Vec2 kStripSize{640, 110};
 
 /// On a short screen both hands shrink: the opponent's into the top row, the player's to clear the
 /// buttons.
@@ -49,10 +49,10 @@ struct Places {
   float strip = ui::UIMyAnchor::GetBottomAnchorY() + kStripSize.y / 2;
   /// There is room for only one row above the opponent's piles.
   bool compact = topRow < 400;
-  Vec2 badge = compact ? Vec2{184, topRow} : Vec2{270, topRow - 88};
+  Vec2 badge{182, topRow};
   /// Of the right one of the pair. On a short screen they close up to hide the lamp behind them.
-  Vec2 button{compact ? 114 : 126, strip - 10};
-  Vec2 ownLamp{0, compact ? button.y : strip + kStripSize.y / 2};
+  Vec2 button{compact ? 114 : 126, strip - 9};
+  Vec2 ownLamp{0, compact ? button.y : strip + kStripSize.y / 2 + 4};
   Vec2 enemyLamp = compact ? ownLamp : Vec2{0, topRow + 6};
 };
 
@@ -123,7 +123,7 @@ OutsideTween& AddChoiceWindow(Node& parent, const Places& places) {
   Node& window = AddSprite(parent, "SelectConfirm",
                            {.atlas = "UI",
                             .sprite = "plaque",
-                            .at = {0, places.strip - 6},
+                            .at = {0, places.strip - 9},
                             .size = {500, 76},
                             .depth = kControlDepth})
                      .GetNode();

@@ -13,8 +13,13 @@ constexpr int kSurveyPanel = (ui::kDialogPanel + ui::kErrorPanel) / 2;
 
 ui::Dialog AddSurveyDialog(Node& root, std::string_view name, std::string_view heading,
                            float height) {
-  return ui::AddDialog(root, name,
-                       {.heading = heading, .size = {580, height}, .panelDepth = kSurveyPanel});
+  const ui::Dialog dialog = ui::AddDialog(
+      root, name,
+      {.heading = heading, .size = {580, height}, .panelDepth = kSurveyPanel, .dim = 0});
+  // The title has faded to plain lacquer by now.
+  toolkit::AddSprite(dialog.node, "Backdrop",
+                     {.atlas = "Backgrounds", .sprite = "menu", .depth = ui::kBackgroundDepth});
+  return dialog;
 }
 
 /// Fills the dialog's body, and shrinks if it must.

@@ -17,7 +17,7 @@ using toolkit::Sprite;
 
 constexpr Vec2 kDesignSize{640, 1136};
 constexpr Vec2 kHeartsAt{0, -185}, kStartAt{0, -334};
-constexpr float kSideButtonX = 252, kSideButtonY = -322, kBottomRowY = -456;
+constexpr float kSideButtonX = 244, kSideButtonY = -322, kBottomRowY = -456;
 constexpr int kFlarePanel = 10, kFadePanel = 50;
 
 Sprite& AddArt(Node& parent, std::string_view name, std::string_view sprite, Vec2 at = Vec2{0},
@@ -51,10 +51,7 @@ void AddPicture(Node& art, TitleController& title) {
   title.titleInAnime = AddTitleInAnime(art);
   title.logoC = AddFadingGroup(art, "LogoC");
   ui::AddHeading(*title.logoC, "Genre",
-                 {.text = "花札こいこい",
-                  .at = {0, 364},
-                  .fontSize = 24,
-                  .color = ui::kLacquer.WithAlpha(0.8f)});
+                 {.text = "花札こいこい", .at = {0, 364}, .fontSize = 26, .color = ui::kLacquer});
 
   // The flare moves in units of half the screen's height, here across the logo.
   Node& light = toolkit::AddPanel(art, "Light", kFlarePanel, {0, 230}).GetNode();
@@ -137,7 +134,7 @@ void AddBottomButtons(Node& controls, TitleController& title) {
   AddRoundButton(group, "OptionButton", "option", {228, kBottomRowY}, "OnButtonOption", title);
   title.label_Version = ui::AddBody(
       group, "Version",
-      {.at = {308, -551}, .pivot = Pivot::Right, .fontSize = 20, .color = ui::kFadedPaper});
+      {.at = {300, -547}, .pivot = Pivot::Right, .fontSize = 20, .color = ui::kFadedPaper});
 }
 
 void AddDebugAids(Node& controls, TitleController& title) {
