@@ -29,6 +29,7 @@ std::unique_ptr<Speaker> Speaker::Open() {
     return std::unique_ptr<Speaker>(new Speaker);
   }
   base::LogInfo("playing without sound: {}", Mix_GetError());
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);  // or its thread would go on watching for devices
   return nullptr;
 }
 

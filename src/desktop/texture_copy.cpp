@@ -8,16 +8,22 @@
 namespace desktop {
 namespace {
 
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+/// The order in which a PNG is decoded, so that a page is not copied on its way to the device.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 /// Times a coverage, this gives premultiplied white.
 constexpr uint32_t kEveryChannel = 0x01010101;
 
 Picture DecodePremultiplied(const std::function<std::string()>& read) {
-  const Picture decoded = DecodePng(read());
-  Picture picture(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0) : nullptr);
-  if (picture) {
-    SDL_PremultiplyAlpha(picture->w, picture->h, kFormat, picture->pixels, picture->pitch, kFormat,
-                         picture->pixels, picture->pitch);
+  Picture picture = DecodePng(read());
+  if (picture && picture->format->format != kFormat) {
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), kFormat, 0));
+  }
+  if (!picture) return nullptr;
+  auto* pixel = static_cast<uint8_t*>(picture->pixels);
+  for (const uint8_t* end = pixel + picture->h * picture->pitch; pixel != end; pixel += 4) {
+    const int alpha = pixel[3];
+    if (alpha == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * alpha / 255;
   }
   return picture;
 }

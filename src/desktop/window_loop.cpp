@@ -1,5 +1,7 @@
 #include "desktop/window_loop.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -16,6 +18,11 @@ using Stopwatch = std::chrono::steady_clock;
 
 /// After a longer stall the game carries on from where it was, instead of racing.
 constexpr int kMaxStepsPerFrame = 6;
+/// A screen that has stood still this long is stepped several steps at a time, until input comes.
+constexpr std::chrono::seconds kDozeAfter{2};
+constexpr int kStepsPerDoze = kMaxStepsPerFrame - 1;
+/// Left to itself, the allocator learns to keep blocks the size of a picture after they are freed.
+constexpr int kReturnBlocksFrom = 256 << 10;
 
 engine::Screen ScreenOf(const Window& window) {
   const Viewport viewport = window.GetViewport();
@@ -27,7 +34,7 @@ class WindowLoop {
   explicit WindowLoop(Game& game) : game(game), display(game.window), input(*game.window) {}
 
   void Run() {
-    engine::Guarded([this] { display.Refresh(); });
+    Draw();
     base::LogInfo("the first frame is on the screen");
     while (!game.runtime.quitRequested) {
       if (minimised) {
@@ -35,8 +42,8 @@ class WindowLoop {
         nextStep = Stopwatch::now();
       } else {
         // A scene that is only passed through would show as a flash.
-        if (!engine::IsSceneLoadPending()) engine::Guarded([this] { display.Refresh(); });
-        std::this_thread::sleep_until(nextStep);
+        if (!engine::IsSceneLoadPending()) Draw();
+        Sleep();
       }
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       if (!minimised) TakeDueSteps();
@@ -44,6 +51,21 @@ class WindowLoop {
   }
 
  private:
+  void Draw() {
+    engine::Guarded([this] {
+      if (display.Refresh()) lastActivity = Stopwatch::now();
+    });
+  }
+
+  void Sleep() const {
+    if (nextStep - lastActivity > kDozeAfter) {
+      const auto doze = nextStep + (kStepsPerDoze - 1) * kStepTime - Stopwatch::now();
+      const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(doze).count();
+      if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+    }
+    std::this_thread::sleep_until(nextStep);
+  }
+
   void TakeDueSteps() {
     game.mixer->Poll();
     const Stopwatch::time_point now = Stopwatch::now();
@@ -54,6 +76,7 @@ class WindowLoop {
   }
 
   void Handle(const SDL_Event& event) {
+    lastActivity = Stopwatch::now();
     if (event.type == SDL_QUIT) {
       game.runtime.quitRequested = true;
     } else if (event.type == SDL_WINDOWEVENT) {
@@ -95,12 +118,14 @@ class WindowLoop {
   Display display;
   WindowInput input;
   Stopwatch::time_point nextStep = Stopwatch::now();
+  Stopwatch::time_point lastActivity = nextStep;
   bool minimised = false;
 };
 
 }  // namespace
 
 void PlayInWindow(const LaunchOptions& options) {
+  mallopt(M_MMAP_THRESHOLD, kReturnBlocksFrom);
   Game game(options, Game::Mode::Windowed, std::make_shared<SystemClock>());
   game.Start(ScreenOf(*game.window));
   WindowLoop(game).Run();

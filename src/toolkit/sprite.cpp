@@ -7,6 +7,8 @@
 namespace toolkit {
 namespace {
 
+constexpr int kLargePagePixels = 2'000'000;
+
 /// The smallest copy that still has about one texel for each pixel.
 int LevelFor(const engine::Texture& texture, float texelsPerPixel) {
   constexpr float kHalveFrom = 1.9f;
@@ -69,6 +71,10 @@ struct Brush {
 
   void Part(const Rect& source, const Rect& box, float density) const {
     if (box.min.x >= box.max.x || box.min.y >= box.max.y) return;
+    // One enlarged sprite is not worth the memory of a large page's finer copy.
+    if (texture.width * texture.height > kLargePagePixels) {
+      density = std::max(density, TexelsPerUnit() / engine::Screen::Current().PixelsPerUnit());
+    }
     painter.Draw(texture, LevelFor(texture, density), source, box, color, additive);
   }
 
