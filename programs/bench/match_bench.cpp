@@ -30,7 +30,9 @@ void StoreEndlessMatch() {
 
 struct Sitting {
   Sitting()
-      : game({{.dataFolder = folder.Path(), .firstScene = "Game", .beforeFirstScene = StoreEndlessMatch}}) {}
+      : game({{.dataFolder = folder.Path(),
+               .firstScene = "Game",
+               .beforeFirstScene = StoreEndlessMatch}}) {}
 
   void PlayRound() {
     bot.PlayRound();
@@ -48,9 +50,11 @@ class FrameMeter final : public engine::Component {
  public:
   void EachStep() override {
     toolkit::BuildDrawList(list);
-    if (!support::Match().cameraResult->IsActive()) tableDrawCalls = std::max(tableDrawCalls, list.size());
+    if (!support::Match().cameraResult->IsActive())
+      tableDrawCalls = std::max(tableDrawCalls, list.size());
     const Clock::time_point now = Clock::now();
-    microseconds.push_back(std::chrono::duration<double, std::micro>(now - std::exchange(last, now)).count());
+    microseconds.push_back(
+        std::chrono::duration<double, std::micro>(now - std::exchange(last, now)).count());
   }
 
   std::vector<double> microseconds;
@@ -78,6 +82,9 @@ void RoundsThroughTheDriver(benchmark::State& state) {
   for (auto _ : state) sitting.PlayRound();
   state.counters["played_seconds"] = {engine::Now(), benchmark::Counter::kIsRate};
 }
-BENCHMARK(RoundsThroughTheDriver)->Iterations(kRounds)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RoundsThroughTheDriver)
+    ->Iterations(kRounds)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,8 +37,8 @@ std::string DigestOf(std::string_view code) {
 std::string Codes::Current(Kind kind, int account, const Device& owner) {
   // Goes round again after issuing, and once more should the new code be taken already.
   for (;;) {
-    const auto rows = store.Run("SELECT salt FROM codes WHERE account = ? AND kind = ? AND NOT used",
-                                {account, int{kind}});
+    const auto rows = store.Run(
+        "SELECT salt FROM codes WHERE account = ? AND kind = ? AND NOT used", {account, int{kind}});
     if (!rows.empty()) return Derive(kind, rows.front().Text(0), owner);
     const std::string salt = base::ToHex(base::SecureRandomBytes(kSaltBytes));
     store.Run("INSERT OR IGNORE INTO codes(digest, account, kind, salt) VALUES(?, ?, ?, ?)",
@@ -50,8 +50,9 @@ std::optional<Codes::Entry> Codes::Guess(Kind kind, std::string_view typed, cons
                                          base::DateTime now) {
   if (!MayGuess(guesser, now)) return std::nullopt;
   const std::string digest = DigestOf(typed);
-  const auto rows = store.Run(
-      "SELECT account, used, claimant FROM codes WHERE digest = ? AND kind = ?", {digest, int{kind}});
+  const auto rows =
+      store.Run("SELECT account, used, claimant FROM codes WHERE digest = ? AND kind = ?",
+                {digest, int{kind}});
   if (rows.empty()) {
     NoteWrongGuess(guesser, now);
     return std::nullopt;

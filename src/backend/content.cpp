@@ -43,7 +43,8 @@ class Table {
 
   std::string Text(std::string_view key) {
     auto text = Value<std::string>(key, "must be a text");
-    if (std::ranges::any_of(text, NeedsOtherEscape)) Fail(key, "holds a tab, backslash or the like");
+    if (std::ranges::any_of(text, NeedsOtherEscape))
+      Fail(key, "holds a tab, backslash or the like");
     return text;
   }
 

@@ -51,8 +51,9 @@ HttpServer::HttpServer(Router& router, const std::string& host, int port)
     : server(std::make_unique<httplib::Server>()) {
   const auto answer = [this, &router](Method method, const httplib::Request& request,
                                       std::string body, httplib::Response& response) {
-    base::HttpReply reply = router.Handle(
-        {.method = method, .url = OriginOf(request, origin) + request.path, .body = std::move(body)});
+    base::HttpReply reply = router.Handle({.method = method,
+                                           .url = OriginOf(request, origin) + request.path,
+                                           .body = std::move(body)});
     response.status = reply.status;
     response.set_content(reply.body, "application/octet-stream");
   };
@@ -76,8 +77,8 @@ HttpServer::HttpServer(Router& router, const std::string& host, int port)
     listener = socket;
   });
 
-  const int bound = port == 0 ? server->bind_to_any_port(host)
-                              : (server->bind_to_port(host, port) ? port : -1);
+  const int bound =
+      port == 0 ? server->bind_to_any_port(host) : (server->bind_to_port(host, port) ? port : -1);
   if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
   listen(listener, SOMAXCONN);  // the library's own backlog is 5
   const bool ipv6 = host.find(':') != std::string::npos;

@@ -15,10 +15,10 @@ using nlohmann::json;
 constexpr const char* kCounterKeys[] = {"play_num", "win_num",    "lose_num",
                                         "get_mon",  "koikoi_num", "v_c_max"};
 constexpr const char* kRankKeys[] = {"rank_s", "rank_a", "rank_b", "rank_c"};
-constexpr const char* kHandKeys[] = {
-    "go_kou", "shi_kou", "ame_shi_kou", "san_kou", "ino_shika_chou", "aka_ao_tan",
-    "aka_tan", "ao_tan", "tane", "tan", "kasu", "hana_mi",
-    "tuki_mi", "tuki_fuda", "kuttuki", "te_shi"};
+constexpr const char* kHandKeys[] = {"go_kou",         "shi_kou",    "ame_shi_kou", "san_kou",
+                                     "ino_shika_chou", "aka_ao_tan", "aka_tan",     "ao_tan",
+                                     "tane",           "tan",        "kasu",        "hana_mi",
+                                     "tuki_mi",        "tuki_fuda",  "kuttuki",     "te_shi"};
 constexpr size_t kCardsPerMonth = 4;
 
 /// Bounds the memory that a text of nothing but brackets can take up.

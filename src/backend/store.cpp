@@ -49,7 +49,8 @@ Store::Row ReadRow(SQLite::Statement& statement) {
   Store::Row row;
   for (int index = 0; index < statement.getColumnCount(); ++index) {
     const SQLite::Column column = statement.getColumn(index);
-    row.columns.push_back(column.isInteger() ? Store::Value(column.getInt64()) : column.getString());
+    row.columns.push_back(column.isInteger() ? Store::Value(column.getInt64())
+                                             : column.getString());
   }
   return row;
 }

@@ -28,7 +28,8 @@ Scores LoadScores() {
   Scores scores;
   for (const std::string& line : base::Split(base::ReadFile(ScoreFile()).value_or(""), '\n')) {
     const std::vector<std::string> fields = base::Split(line, '\t');
-    if (const auto score = base::ParseNumber<int64_t>(fields.back())) scores[fields.front()] = *score;
+    if (const auto score = base::ParseNumber<int64_t>(fields.back()))
+      scores[fields.front()] = *score;
   }
   return scores;
 }
@@ -67,10 +68,15 @@ void AddRow(Node& parent, int index, std::string_view title, const std::string& 
                                   .size = kRowSize,
                                   .depth = ui::kPlateDepth + 1})
                   .GetNode();
-  ui::AddBody(row, "Title",
-              {.text = title, .at = {-220, 26}, .pivot = toolkit::Pivot::Left, .color = ui::kFadedPaper});
-  ui::AddHeading(row, "Score", {.text = value, .at = {220, -20}, .size = {440, 48},
-                                .pivot = toolkit::Pivot::Right, .fontSize = 36});
+  ui::AddBody(
+      row, "Title",
+      {.text = title, .at = {-220, 26}, .pivot = toolkit::Pivot::Left, .color = ui::kFadedPaper});
+  ui::AddHeading(row, "Score",
+                 {.text = value,
+                  .at = {220, -20},
+                  .size = {440, 48},
+                  .pivot = toolkit::Pivot::Right,
+                  .fontSize = 36});
 }
 
 }  // namespace
@@ -89,9 +95,9 @@ void LocalGamesService::ReportScore(int64_t score, const std::string& boardId, C
 
 void LocalGamesService::ShowLeaderboards() {
   if (engine::InstanceSlot<BoardView>()) return;
-  const ui::Dialog view =
-      ui::AddDialog(engine::PersistentRoot(), "Leaderboards",
-                    {.heading = "ランキング　自己ベスト", .size = {560, 660}, .panelDepth = kViewPanel});
+  const ui::Dialog view = ui::AddDialog(
+      engine::PersistentRoot(), "Leaderboards",
+      {.heading = "ランキング　自己ベスト", .size = {560, 660}, .panelDepth = kViewPanel});
   engine::InstanceSlot<BoardView>() = view.node.Add<BoardView>();
   view.node.Add<engine::InputShield>();
   view.node.Add<app::BackKey>();
@@ -101,9 +107,12 @@ void LocalGamesService::ShowLeaderboards() {
     return scores.contains(boardId) ? write(std::to_string(scores.at(boardId))) : "記録なし";
   };
   const base::Settings& settings = engine::Settings();
-  AddRow(view.node, 0, "コレクションの総資産", best(settings.scoreBoardIdGetTotalRyo, table::MoneyText));
-  AddRow(view.node, 1, "獲得した文数の合計", best(settings.scoreBoardIdGetTotalMon, [](auto digits) { return digits + "文"; }));
-  AddRow(view.node, 2, "最大連勝数", best(settings.scoreBoardIdVictoryChainNum, [](auto digits) { return digits + "連勝"; }));
+  AddRow(view.node, 0, "コレクションの総資産",
+         best(settings.scoreBoardIdGetTotalRyo, table::MoneyText));
+  AddRow(view.node, 1, "獲得した文数の合計",
+         best(settings.scoreBoardIdGetTotalMon, [](auto digits) { return digits + "文"; }));
+  AddRow(view.node, 2, "最大連勝数",
+         best(settings.scoreBoardIdVictoryChainNum, [](auto digits) { return digits + "連勝"; }));
   ui::AddButton(view.node, "Close",
                 {.look = ui::kMainButton,
                  .caption = "txt_close",

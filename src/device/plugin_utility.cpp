@@ -18,8 +18,9 @@ constexpr char kGalleryFolder[] = "koikard";
 NativeUtility& Native() { return engine::Provided<NativeUtility>(); }
 
 bool IsRefused(std::string_view id) {
-  return std::ranges::any_of(base::Split(engine::Settings().refusedDeviceIds, ','),
-                             [id](const std::string& refused) { return base::Trim(refused) == id; });
+  return std::ranges::any_of(
+      base::Split(engine::Settings().refusedDeviceIds, ','),
+      [id](const std::string& refused) { return base::Trim(refused) == id; });
 }
 
 std::string DigestOf(const std::string& hardwareId) {

@@ -79,10 +79,14 @@ std::string_view YakuManager::YAKU_UNIT_NAME(YakuType type) {
     case AKA_AO_TAN:
     case AKA_TAN:
     case AO_TAN:
-    case TAN: return "タン";
-    case TANE: return "タネ";
-    case KASU: return "カス";
-    default: return "";
+    case TAN:
+      return "タン";
+    case TANE:
+      return "タネ";
+    case KASU:
+      return "カス";
+    default:
+      return "";
   }
 }
 

@@ -13,8 +13,21 @@ class YakuManager {
  public:
   /// Its last two values differ from `WinningHandType`'s: never cast between them.
   enum YakuType : int {
-    GO_KOU, SHI_KOU, AME_SHI_KOU, SAN_KOU, INO_SHIKA_CHOU, AKA_AO_TAN, AKA_TAN, AO_TAN, TANE, TAN,
-    KASU, HANA_MI, TUKI_MI, KUTTUKI, TE_SHI,
+    GO_KOU,
+    SHI_KOU,
+    AME_SHI_KOU,
+    SAN_KOU,
+    INO_SHIKA_CHOU,
+    AKA_AO_TAN,
+    AKA_TAN,
+    AO_TAN,
+    TANE,
+    TAN,
+    KASU,
+    HANA_MI,
+    TUKI_MI,
+    KUTTUKI,
+    TE_SHI,
   };
 
   struct YakuDataInfo {

@@ -44,9 +44,16 @@ DialogExitConfirme& AddExitDialog(engine::Node& parent, engine::Node& target) {
   AddBody(dialog.node, "Message",
           {.text = "アプリを終了しますか？", .at = dialog.body.Centre(), .fontSize = 26});
   AddButton(dialog.node, "ButtonBack",
-            {.caption = "txt_modoru", .at = dialog.LeftButton(), .message = "OnButtonDialogExitBack", .target = target});
+            {.caption = "txt_modoru",
+             .at = dialog.LeftButton(),
+             .message = "OnButtonDialogExitBack",
+             .target = target});
   AddButton(dialog.node, "ButtonExit",
-            {.look = kMainButton, .caption = "txt_syuryou", .at = dialog.RightButton(), .message = "OnButtonDialogExitExit", .target = target});
+            {.look = kMainButton,
+             .caption = "txt_syuryou",
+             .at = dialog.RightButton(),
+             .message = "OnButtonDialogExitExit",
+             .target = target});
   return confirm;
 }
 

@@ -12,7 +12,8 @@
 ///     const ui::Dialog quit = ui::AddDialog(root, "Quit", {.heading = "確認"});
 ///     ui::AddBody(quit.node, "Message", {.text = "終了しますか？"});
 ///     ui::AddButton(quit.node, "Yes", {.look = ui::kMainButton, .caption = "txt_hai",
-///                                      .at = quit.RightButton(), .message = "OnYes", .target = root});
+///                                      .at = quit.RightButton(), .message = "OnYes", .target =
+///                                      root});
 namespace ui {
 
 using engine::Color;

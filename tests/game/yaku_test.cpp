@@ -76,12 +76,15 @@ TEST(Yaku, AreFoundInCapturedCards) {
       {{kCurtain}, "花見で一杯?", kAllRules},
       {{BOTAN_CHOU, MOMIJI_SHIKA}, "猪鹿蝶?"},
       {{BOTAN_CHOU, MOMIJI_SHIKA, HAGI_INOSHISHI, kSakeCup}, "猪鹿蝶5 たね?"},
-      {{BOTAN_CHOU, MOMIJI_SHIKA, HAGI_INOSHISHI, kSakeCup, UME_UGUISU, SUSUKI_KARI}, "猪鹿蝶5 たね2"},
+      {{BOTAN_CHOU, MOMIJI_SHIKA, HAGI_INOSHISHI, kSakeCup, UME_UGUISU, SUSUKI_KARI},
+       "猪鹿蝶5 たね2"},
       {{MATU_AKA_TAN, UME_AKA_TAN, KIKU_AO_TAN, BOTAN_AO_TAN}, "たん? 赤短? 青短?"},
       {{MATU_AKA_TAN, FUJI_TAN, AYAME_TAN, HAGI_TAN, KIKU_AO_TAN}, "たん1"},
       {{MATU_AKA_TAN, UME_AKA_TAN, SAKURA_AKA_TAN, KIKU_AO_TAN, BOTAN_AO_TAN}, "赤短7 赤短青短?"},
       {{MOMIJI_AO_TAN, KIKU_AO_TAN, BOTAN_AO_TAN, UME_AKA_TAN, FUJI_TAN}, "青短7"},
-      {{MATU_AKA_TAN, UME_AKA_TAN, SAKURA_AKA_TAN, KIKU_AO_TAN, BOTAN_AO_TAN, MOMIJI_AO_TAN, HAGI_TAN}, "赤短青短11"},
+      {{MATU_AKA_TAN, UME_AKA_TAN, SAKURA_AKA_TAN, KIKU_AO_TAN, BOTAN_AO_TAN, MOMIJI_AO_TAN,
+        HAGI_TAN},
+       "赤短青短11"},
       {ChaffAnd(8, {}), ""},
       {ChaffAnd(9, {}), "かす?"},
       {ChaffAnd(9, {kSakeCup}), "かす1"},
@@ -102,8 +105,10 @@ TEST(Yaku, ARibbonSetListsItsOwnCardsFirst) {
 }
 
 TEST(Yaku, AreFoundInADealtHand) {
-  const Cards pairs = {MATU_TURU, UME_UGUISU, FUJI_TAN, HAGI_TAN, MATU_KASU_1, UME_KASU_1, FUJI_KASU_1, HAGI_KASU_1};
-  const Cards twoMonths = {UME_UGUISU, MATU_TURU, MATU_AKA_TAN, MATU_KASU_1, MATU_KASU_2, UME_AKA_TAN, UME_KASU_1, UME_KASU_2};
+  const Cards pairs = {MATU_TURU,   UME_UGUISU, FUJI_TAN,    HAGI_TAN,
+                       MATU_KASU_1, UME_KASU_1, FUJI_KASU_1, HAGI_KASU_1};
+  const Cards twoMonths = {UME_UGUISU,  MATU_TURU,   MATU_AKA_TAN, MATU_KASU_1,
+                           MATU_KASU_2, UME_AKA_TAN, UME_KASU_1,   UME_KASU_2};
   EXPECT_EQ(Describe(Yaku::GetStartWinningHandDataList(pairs, kAllRules)), "くっつき6");
   EXPECT_EQ(Describe(Yaku::GetStartWinningHandDataList(pairs, {.teshi = true})), "");
   EXPECT_EQ(Describe(Yaku::GetStartWinningHandDataList(twoMonths, {.kuttuki = true})), "");
@@ -111,7 +116,8 @@ TEST(Yaku, AreFoundInADealtHand) {
   const Yaku::List four = Yaku::GetStartWinningHandDataList(twoMonths, kAllRules);
   ASSERT_EQ(Describe(four), "手四6");
   EXPECT_EQ(four[0].winningCards, (Cards{UME_UGUISU, UME_AKA_TAN, UME_KASU_1, UME_KASU_2}));
-  EXPECT_TRUE(Yaku::GetStartWinningHandDataList({twoMonths.begin() + 1, twoMonths.end()}, kAllRules).empty());
+  EXPECT_TRUE(Yaku::GetStartWinningHandDataList({twoMonths.begin() + 1, twoMonths.end()}, kAllRules)
+                  .empty());
 }
 
 // The catalogue says which cards can form a yaku and how many it takes, so it is a second opinion.

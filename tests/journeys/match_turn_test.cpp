@@ -44,9 +44,12 @@ Table Dealt(const Cards& enemyHand, const Cards& hand, const Cards& field) {
   return table;
 }
 
-const Cards kOddHand = {MATU_TURU, UME_UGUISU, SAKURA_MAKU, FUJI_TAN, AYAME_TAN, BOTAN_CHOU, HAGI_TAN, SUSUKI_TUKI};
-const Cards kOtherOddHand = {MATU_KASU_1, UME_KASU_1, KIKU_KASU_1, FUJI_KASU_1, AYAME_KASU_1, BOTAN_KASU_1, HAGI_KASU_1, SUSUKI_KARI};
-const Cards kFieldWithThreeCherries = {SAKURA_KASU_1, MATU_KASU_2, SAKURA_AKA_TAN, UME_KASU_2, SAKURA_KASU_2, FUJI_KASU_2, AYAME_KASU_2, BOTAN_KASU_2};
+const Cards kOddHand = {MATU_TURU, UME_UGUISU, SAKURA_MAKU, FUJI_TAN,
+                        AYAME_TAN, BOTAN_CHOU, HAGI_TAN,    SUSUKI_TUKI};
+const Cards kOtherOddHand = {MATU_KASU_1,  UME_KASU_1,   KIKU_KASU_1, FUJI_KASU_1,
+                             AYAME_KASU_1, BOTAN_KASU_1, HAGI_KASU_1, SUSUKI_KARI};
+const Cards kFieldWithThreeCherries = {SAKURA_KASU_1, MATU_KASU_2, SAKURA_AKA_TAN, UME_KASU_2,
+                                       SAKURA_KASU_2, FUJI_KASU_2, AYAME_KASU_2,   BOTAN_KASU_2};
 
 class MatchTurn : public support::MatchJourney {
  protected:
@@ -60,7 +63,9 @@ class MatchTurn : public support::MatchJourney {
 };
 
 TEST_F(MatchTurn, ACardIsPlayedInAnyOfFourWays) {
-  const auto swipe = [this](game::KkCard card) { game->Drag(PointOn(card), PointOn(card) + Vec2{0, 130}); };
+  const auto swipe = [this](game::KkCard card) {
+    game->Drag(PointOn(card), PointOn(card) + Vec2{0, 130});
+  };
   const struct {
     const char* what;
     std::function<void()> play;
@@ -69,9 +74,13 @@ TEST_F(MatchTurn, ACardIsPlayedInAnyOfFourWays) {
   } kCases[] = {
       {"button", [&] { Play(MATU_TURU); }, {MATU_TURU, MATU_KASU_1}},
       {"button without a match", [&] { Play(FUJI_TAN); }, {}, 4},
-      {"tap on the lesser match", [&] { Tap(UME_UGUISU), Tap(UME_KASU_1); }, {UME_UGUISU, UME_KASU_1}},
+      {"tap on the lesser match",
+       [&] { Tap(UME_UGUISU), Tap(UME_KASU_1); },
+       {UME_UGUISU, UME_KASU_1}},
       {"tap on a slot", [&] { Tap(FUJI_TAN), game->Tap(SlotPoint(9)); }, {}, 9},
-      {"drag to the lesser match", [&] { game->Drag(PointOn(UME_UGUISU), PointOn(UME_KASU_1)); }, {UME_UGUISU, UME_KASU_1}},
+      {"drag to the lesser match",
+       [&] { game->Drag(PointOn(UME_UGUISU), PointOn(UME_KASU_1)); },
+       {UME_UGUISU, UME_KASU_1}},
       {"drag to a slot", [&] { game->Drag(PointOn(FUJI_TAN), SlotPoint(11)); }, {}, 11},
       {"a swipe takes the better match", [&] { swipe(UME_UGUISU); }, {UME_UGUISU, UME_AKA_TAN}},
       {"swipe straight after a tap", [&] { Tap(FUJI_TAN), swipe(FUJI_TAN); }, {}, 4},
@@ -181,9 +190,13 @@ TEST_F(MatchTurn, AFullFieldMakesRoomAndClosesUpAgain) {
 TEST_F(MatchTurn, LabelsShowCountsReachesAndSpoiltYakuAndPilesZoom) {
   Table table = Plain();
   table.streak = 12;
-  table.taken = {SAKURA_MAKU, KIRI_HOUOU, BOTAN_CHOU, MOMIJI_SHIKA, FUJI_HOTOTOGIS, KIKU_SAKADUKI, KIKU_AO_TAN, BOTAN_AO_TAN,
-                 SAKURA_KASU_1, SAKURA_KASU_2, FUJI_KASU_1, FUJI_KASU_2, KIKU_KASU_1, KIKU_KASU_2, KIRI_KASU_2, KIRI_KASU_3, MOMIJI_KASU_2, BOTAN_KASU_2};
-  table.enemyTaken = {SUSUKI_TUKI, YANAGI_ONOMICHIKAZE, HAGI_INOSHISHI, SUSUKI_KARI, MATU_AKA_TAN, SAKURA_AKA_TAN, HAGI_TAN, SUSUKI_KASU_1, SUSUKI_KASU_2, HAGI_KASU_2};
+  table.taken = {SAKURA_MAKU,   KIRI_HOUOU,    BOTAN_CHOU,   MOMIJI_SHIKA,  FUJI_HOTOTOGIS,
+                 KIKU_SAKADUKI, KIKU_AO_TAN,   BOTAN_AO_TAN, SAKURA_KASU_1, SAKURA_KASU_2,
+                 FUJI_KASU_1,   FUJI_KASU_2,   KIKU_KASU_1,  KIKU_KASU_2,   KIRI_KASU_2,
+                 KIRI_KASU_3,   MOMIJI_KASU_2, BOTAN_KASU_2};
+  table.enemyTaken = {SUSUKI_TUKI,   YANAGI_ONOMICHIKAZE, HAGI_INOSHISHI, SUSUKI_KARI,
+                      MATU_AKA_TAN,  SAKURA_AKA_TAN,      HAGI_TAN,       SUSUKI_KASU_1,
+                      SUSUKI_KASU_2, HAGI_KASU_2};
   Sit(table);
   Play(FUJI_TAN);
   AwaitTurn();
@@ -235,7 +248,10 @@ TEST_F(MatchTurn, KoikoiPlaysOnBehindAShutGateAndStopScores) {
 }
 
 TEST_F(MatchTurn, AnExtraCardRenewsAYakuAndTheLastCardEndsTheRoundUnasked) {
-  Sit({.hand = {FUJI_TAN}, .enemyHand = {KIRI_HOUOU}, .field = {FUJI_KASU_1}, .draws = {YANAGI_KASU},
+  Sit({.hand = {FUJI_TAN},
+       .enemyHand = {KIRI_HOUOU},
+       .field = {FUJI_KASU_1},
+       .draws = {YANAGI_KASU},
        .taken = {MATU_AKA_TAN, UME_AKA_TAN, SAKURA_AKA_TAN}});
   Play(FUJI_TAN);
   AwaitResult();
@@ -244,9 +260,12 @@ TEST_F(MatchTurn, AnExtraCardRenewsAYakuAndTheLastCardEndsTheRoundUnasked) {
 }
 
 TEST_F(MatchTurn, TheOpponentAlwaysPlaysOnAndWinsAnExhaustedRound) {
-  Sit({.hand = {FUJI_TAN, HAGI_TAN}, .enemyHand = {SUSUKI_TUKI, KIRI_HOUOU}, .field = {SUSUKI_KASU_1},
+  Sit({.hand = {FUJI_TAN, HAGI_TAN},
+       .enemyHand = {SUSUKI_TUKI, KIRI_HOUOU},
+       .field = {SUSUKI_KASU_1},
        .draws = {YANAGI_KASU, MATU_KASU_1, UME_KASU_1, AYAME_TAN},
-       .taken = {MATU_AKA_TAN, UME_AKA_TAN, SAKURA_AKA_TAN}, .enemyTaken = {KIKU_SAKADUKI}});
+       .taken = {MATU_AKA_TAN, UME_AKA_TAN, SAKURA_AKA_TAN},
+       .enemyTaken = {KIKU_SAKADUKI}});
   Play(FUJI_TAN);
   AwaitTurn();
   EXPECT_EQ(Heard("se_jingle_koikoi"), 1);
@@ -275,8 +294,10 @@ TEST_F(MatchTurn, TheViewingYakuAndVibrationCanBeSwitchedOff) {
 }
 
 TEST_F(MatchTurn, AStartingHandWinsOnlyUnderItsRule) {
-  const Cards pairs = {KIRI_HOUOU, KIRI_KASU_1, KIKU_SAKADUKI, KIKU_AO_TAN, SUSUKI_KASU_1, SUSUKI_KASU_2, MOMIJI_SHIKA, MOMIJI_AO_TAN};
-  const Cards willows = {YANAGI_ONOMICHIKAZE, YANAGI_TUBAME, YANAGI_TAN, YANAGI_KASU, MATU_TURU, UME_UGUISU, FUJI_TAN, HAGI_TAN};
+  const Cards pairs = {KIRI_HOUOU,    KIRI_KASU_1,   KIKU_SAKADUKI, KIKU_AO_TAN,
+                       SUSUKI_KASU_1, SUSUKI_KASU_2, MOMIJI_SHIKA,  MOMIJI_AO_TAN};
+  const Cards willows = {YANAGI_ONOMICHIKAZE, YANAGI_TUBAME, YANAGI_TAN, YANAGI_KASU,
+                         MATU_TURU,           UME_UGUISU,    FUJI_TAN,   HAGI_TAN};
   const struct {
     bool kuttuki, teshi;
     const char* yaku;

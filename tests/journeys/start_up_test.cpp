@@ -40,9 +40,11 @@ TEST_F(StartUp, FirstLaunchMakesAnAccountAndTheSecondGoesStraightThrough) {
   Shot("boot_code");
 
   game->Press("OnButtonExecMailConfirm");
-  EXPECT_THAT(base::UrlUnescape(Take("url").at(0)),
-              testing::StartsWith("mailto:?subject=コルカNAVELO お客様コード&body=ユーザ名は「YOU」です。\n"
-                                  "お客様コードは「" + code));
+  EXPECT_THAT(
+      base::UrlUnescape(Take("url").at(0)),
+      testing::StartsWith("mailto:?subject=コルカNAVELO お客様コード&body=ユーザ名は「YOU」です。\n"
+                          "お客様コードは「" +
+                          code));
   game->Press("OnButtonExecSSConfirm");
   EXPECT_FALSE(game->CanPress("CodeConfirm/ButtonConfirm"));
   game->WaitForText("撮影に成功しました。");
@@ -67,7 +69,8 @@ TEST_F(StartUp, LostPreferencesAreRestoredFromTheServer) {
   game.reset();
   std::filesystem::remove(options.dataFolder + "/preferences.db");
 
-  for (const std::vector<std::string>& requests : {std::vector<std::string>{"restore", "boot/top"}, {"boot/top"}}) {
+  for (const std::vector<std::string>& requests :
+       {std::vector<std::string>{"restore", "boot/top"}, {"boot/top"}}) {
     Relaunch();
     game->WaitForScene("Title");
     EXPECT_EQ(TakeGameRequests(), requests);
@@ -305,7 +308,8 @@ TEST_F(TakeOver, ByOlderCodeInItsOwnDialogsCopiesLivesAndStatistics) {
   TryOlderCode(code, "引き継ぎに成功しました");
   EXPECT_TRUE(game->HasQuit());
   RelaunchToTitle();
-  EXPECT_THAT(progress, EndsWith(server::ServerExchangeDataManager::CreateSendDataRecord().print()));
+  EXPECT_THAT(progress,
+              EndsWith(server::ServerExchangeDataManager::CreateSendDataRecord().print()));
   EXPECT_EQ(Lives(), 4);
 
   UseDevice("third");

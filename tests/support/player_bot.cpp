@@ -79,7 +79,8 @@ bool PlayerBot::PlayOn() {
   game.Press("OnButtonGacha");
   while (true) {
     game.WaitAndPress("OnButtonPresentTouch");
-    if (data::KkDataManager::instance().gameData().gameState != data::GAME_STATE_VICTORY_CHAIN) break;
+    if (data::KkDataManager::instance().gameData().gameState != data::GAME_STATE_VICTORY_CHAIN)
+      break;
     game.WaitAndPress("OnButtonVictoryChain");
   }
   const auto sharing = [this] { return game.CanPress("OnButtonTubuyakiCancel"); };

@@ -53,10 +53,11 @@ TEST(Easing, CurvesPassThroughTheirKnownPoints) {
     Easing easing;
     float v, expected;
   } cases[] = {
-      {EaseLiner, 1.5f, 1000},         {EaseExpoOut, 1, 999.0234375f}, {EaseExpoIn, 0, 0.9765625f},
-      {EaseBackIn, 0.42f, -100.004f},  {EaseBounceOut, 0.2f, 302.5f},  {EaseBounceOut, 0.5f, 765.625f},
-      {EaseBounceOut, 0.8f, 940},      {EaseBounceOut, 1, 1000},       {EaseOutCirc, 0.4f, 800},
-      {EaseOutSine, 1 / 3.f, 500},
+      {EaseLiner, 1.5f, 1000},       {EaseExpoOut, 1, 999.0234375f},
+      {EaseExpoIn, 0, 0.9765625f},   {EaseBackIn, 0.42f, -100.004f},
+      {EaseBounceOut, 0.2f, 302.5f}, {EaseBounceOut, 0.5f, 765.625f},
+      {EaseBounceOut, 0.8f, 940},    {EaseBounceOut, 1, 1000},
+      {EaseOutCirc, 0.4f, 800},      {EaseOutSine, 1 / 3.f, 500},
   };
   for (const auto& each : cases) EXPECT_NEAR(each.easing(0, 1000, each.v), each.expected, 0.002f);
 }
@@ -147,7 +148,9 @@ TEST_F(TweenTest, DrivesMembersByName) {
   EXPECT_FALSE(tween.IsEnabled());
 
   // 10.5 rounds to the even 10.
-  tween.Tween(*gauge, "level", 20).Tween(*gauge, "count", 10.5).Tween(*gauge, "tint", engine::kBlack);
+  tween.Tween(*gauge, "level", 20)
+      .Tween(*gauge, "count", 10.5)
+      .Tween(*gauge, "tint", engine::kBlack);
   Step(57);
   EXPECT_NEAR(gauge->level, 19, 1e-3f);
   EXPECT_EQ(gauge->count, 9);

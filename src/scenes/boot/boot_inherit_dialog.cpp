@@ -14,9 +14,8 @@ namespace {
 using app::CaptureScreen;
 using toolkit::Label;
 
-constexpr std::string_view kViewNames[] = {"HIDE",      "SELECT_CU_OR_IH", "SELECT_NEW_OLD",
-                                           "INPUT_NEW", "INPUT_OLD",       "CODE_CONFIRM",
-                                           "MSG"};
+constexpr std::string_view kViewNames[] = {
+    "HIDE", "SELECT_CU_OR_IH", "SELECT_NEW_OLD", "INPUT_NEW", "INPUT_OLD", "CODE_CONFIRM", "MSG"};
 constexpr float kLeastMessageHeight = 350;
 constexpr float kShortMessageY = 40;
 constexpr float kFlashTime = 0.2f, kAfterFlash = 0.1f;
@@ -28,12 +27,15 @@ T& PartOf(const engine::Node& view, std::string_view path) {
 
 std::string TextOf(CaptureScreen::Result result) {
   switch (result) {
-    case CaptureScreen::SUCCESS: return "撮影に成功しました。";
+    case CaptureScreen::SUCCESS:
+      return "撮影に成功しました。";
     case CaptureScreen::FAILD_PERMISSION:
       return "アプリの権限で\nエラーが発生しました。\n権限を許可して\n再度お試しください。";
     case CaptureScreen::FAILD_COMMON:
-    case CaptureScreen::FAILD_SCAN_ANDROID: return "撮影に失敗しました。";
-    default: return {};
+    case CaptureScreen::FAILD_SCAN_ANDROID:
+      return "撮影に失敗しました。";
+    default:
+      return {};
   }
 }
 
@@ -60,9 +62,13 @@ BootInheritDialog::BootInheritDialog() {
 }
 
 engine::Node& BootInheritDialog::RootOf(ViewType view) const {
-  const engine::Ref<engine::Node> roots[] = {
-      GetNode(),           rootSelectCU_IH, rootSelectNewOldInherit, rootInputNewInherit,
-      rootInputOldInherit, rootCodeConfirm, rootMsg};
+  const engine::Ref<engine::Node> roots[] = {GetNode(),
+                                             rootSelectCU_IH,
+                                             rootSelectNewOldInherit,
+                                             rootInputNewInherit,
+                                             rootInputOldInherit,
+                                             rootCodeConfirm,
+                                             rootMsg};
   return *roots[view];
 }
 
@@ -149,12 +155,17 @@ void BootInheritDialog::OnButtonExecMailConfirm() {
 
 void BootInheritDialog::OnButtonBack() {
   switch (m_viewType) {
-    case SELECT_NEW_OLD: return ChangeViewType(SELECT_CU_OR_IH);
+    case SELECT_NEW_OLD:
+      return ChangeViewType(SELECT_CU_OR_IH);
     case INPUT_NEW:
-    case INPUT_OLD: return ChangeViewType(SELECT_NEW_OLD);
-    case CODE_CONFIRM: return Run(onActionConfirmEnd);
-    case MSG: return Run(onActionMsgEnd);
-    default: return;
+    case INPUT_OLD:
+      return ChangeViewType(SELECT_NEW_OLD);
+    case CODE_CONFIRM:
+      return Run(onActionConfirmEnd);
+    case MSG:
+      return Run(onActionMsgEnd);
+    default:
+      return;
   }
 }
 

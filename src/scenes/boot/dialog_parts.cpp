@@ -8,9 +8,12 @@ constexpr engine::Vec2 kFieldTextSize{kFieldWidth - 40, 56};
 
 toolkit::Sprite& AddField(engine::Node& parent, std::string_view name, std::string_view sprite,
                           std::string_view caption, float y) {
-  toolkit::Sprite& field = toolkit::AddSprite(
-      parent, name,
-      {.atlas = "UI", .sprite = sprite, .at = {0, y}, .size = kFieldSize, .depth = ui::kPlateDepth + 1});
+  toolkit::Sprite& field = toolkit::AddSprite(parent, name,
+                                              {.atlas = "UI",
+                                               .sprite = sprite,
+                                               .at = {0, y},
+                                               .size = kFieldSize,
+                                               .depth = ui::kPlateDepth + 1});
   ui::AddBody(field.GetNode(), "Caption",
               {.text = caption,
                .at = {4 - kFieldWidth / 2, 56},
@@ -26,8 +29,8 @@ toolkit::TextField& AddInput(engine::Node& parent, std::string_view name, std::s
                              float y, int characterLimit) {
   toolkit::Sprite& field = AddField(parent, name, "input_field", caption, y);
   field.FitCollider();
-  toolkit::Label& label = ui::AddBody(field.GetNode(), "Label",
-                                      {.size = kFieldTextSize, .fontSize = 32, .color = ui::kLacquer});
+  toolkit::Label& label = ui::AddBody(
+      field.GetNode(), "Label", {.size = kFieldTextSize, .fontSize = 32, .color = ui::kLacquer});
   auto& input = field.GetNode().Add<toolkit::TextField>(label);
   input.characterLimit = characterLimit;
   return input;
@@ -36,8 +39,8 @@ toolkit::TextField& AddInput(engine::Node& parent, std::string_view name, std::s
 toolkit::Label& AddValue(engine::Node& parent, std::string_view name, std::string_view caption,
                          float y) {
   AddField(parent, std::string(name) + "Field", "panel", caption, y);
-  return ui::AddBody(parent, name,
-                     {.at = {0, y}, .size = kFieldTextSize, .fontSize = 36, .color = ui::kPaleGold});
+  return ui::AddBody(
+      parent, name, {.at = {0, y}, .size = kFieldTextSize, .fontSize = 36, .color = ui::kPaleGold});
 }
 
 engine::Node& ButtonAdder::operator()(std::string_view name, const ui::ButtonLook& look,

@@ -20,9 +20,12 @@ InheritCreateDialog& AddCreateDialog(Node& parent) {
   dialog.labelName = AddValue(parts.node, "LabelName", "ユーザ名", -56);
   dialog.labelCode = AddValue(parts.node, "LabelCode", "引き継ぎコード", -184);
   const ButtonAdder button{parts.node, parts.node};
-  dialog.buttonCancel = button("Cancel", kSubButton, "txt_cancel", parts.LeftButton(), "OnButtonEventCreateCancel");
-  dialog.buttonExec = button("Exec", kMainButton, "buttun_txt_sakusei", parts.RightButton(), "OnButtonEventCreateExec");
-  dialog.buttonConfirm = button("Confirm", kMainButton, "txt_kakunin", parts.OnlyButton(), "OnButtonEventCreateConfirm");
+  dialog.buttonCancel =
+      button("Cancel", kSubButton, "txt_cancel", parts.LeftButton(), "OnButtonEventCreateCancel");
+  dialog.buttonExec = button("Exec", kMainButton, "buttun_txt_sakusei", parts.RightButton(),
+                             "OnButtonEventCreateExec");
+  dialog.buttonConfirm = button("Confirm", kMainButton, "txt_kakunin", parts.OnlyButton(),
+                                "OnButtonEventCreateConfirm");
   return dialog;
 }
 
@@ -30,13 +33,20 @@ InheritExecDialog& AddExecDialog(Node& parent) {
   const ui::Dialog parts = ui::AddDialog(parent, "InheritExecDialog",
                                          {.heading = "引き継ぎコード入力", .size = {560, 540}});
   auto& dialog = parts.node.Add<InheritExecDialog>();
-  dialog.inputObjName = AddInput(parts.node, "InputName", "ユーザ名", 52, data::KkConstants::USER_NAME_SIZE_MAX);
-  dialog.inputObjCode = AddInput(parts.node, "InputCode", "引き継ぎコード（８文字）", -78, kCodeLimit);
+  dialog.inputObjName =
+      AddInput(parts.node, "InputName", "ユーザ名", 52, data::KkConstants::USER_NAME_SIZE_MAX);
+  dialog.inputObjCode =
+      AddInput(parts.node, "InputCode", "引き継ぎコード（８文字）", -78, kCodeLimit);
   const ButtonAdder button{parts.node, parts.node};
-  dialog.buttonCancel = button("Cancel", kSubButton, "txt_cancel", parts.LeftButton(), "OnButtonEventInheritCancel");
-  dialog.buttonExec = button("Exec", kMainButton, "buttun_txt_kettei", parts.RightButton(), "OnButtonEventInheritExec");
-  dialog.spLoading = toolkit::AddSprite(parts.node, "Loading",
-      {.atlas = "UI", .sprite = "loading", .at = parts.OnlyButton(), .depth = ui::kButtonDepth}).GetNode();
+  dialog.buttonCancel =
+      button("Cancel", kSubButton, "txt_cancel", parts.LeftButton(), "OnButtonEventInheritCancel");
+  dialog.buttonExec = button("Exec", kMainButton, "buttun_txt_kettei", parts.RightButton(),
+                             "OnButtonEventInheritExec");
+  dialog.spLoading =
+      toolkit::AddSprite(
+          parts.node, "Loading",
+          {.atlas = "UI", .sprite = "loading", .at = parts.OnlyButton(), .depth = ui::kButtonDepth})
+          .GetNode();
   dialog.messageDialog = AddOptionMessageDialog(parent);
   return dialog;
 }
@@ -52,7 +62,8 @@ InheritSelectDialog& AddInheritDialogs(Node& parent) {
   dialog.inheritExecDialog = AddExecDialog(group);
   const ButtonAdder button{parts.node, parts.node};
   button("Create", kMainButton, "txt_issue_code", {0, 58}, "OnButtonEventExecCreate", kWideButton);
-  button("Input", kSubButton, "buttun_txt_codenyuryoku", {0, -44}, "OnButtonEventExecInput", kWideButton);
+  button("Input", kSubButton, "buttun_txt_codenyuryoku", {0, -44}, "OnButtonEventExecInput",
+         kWideButton);
   button("Cancel", kSubButton, "txt_cancel", parts.OnlyButton(), "OnButtonEventCancel");
   return dialog;
 }

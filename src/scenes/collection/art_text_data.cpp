@@ -38,7 +38,8 @@ ArtTextData::Table ArtTextData::Parse(std::string_view text) {
       base::LogWarning("the picture text '{}' is a duplicate or has no price", field[kId]);
       continue;
     }
-    table[field[kId]] = {field[kArtist], field[kSeries], field[kTitle], field[kYear], field[kId], *price, field[kDetail]};
+    table[field[kId]] = {field[kArtist], field[kSeries], field[kTitle], field[kYear],
+                         field[kId],     *price,         field[kDetail]};
   }
   return table;
 }

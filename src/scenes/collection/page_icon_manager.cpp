@@ -21,7 +21,11 @@ void PageIconManager::Init(int iconNum, int activeIndex) {
 
   const float scale = std::min(1.f, kMostAtFullSize / iconNum);
   for (int i = 0; i < iconNum; ++i) {
-    icons.emplace_back(toolkit::AddSprite(GetNode(), "Dot", {.atlas = "Collection", .sprite = kDot, .at = {scale * kPitch * i, 0}, .depth = ui::kTextDepth}));
+    icons.emplace_back(toolkit::AddSprite(GetNode(), "Dot",
+                                          {.atlas = "Collection",
+                                           .sprite = kDot,
+                                           .at = {scale * kPitch * i, 0},
+                                           .depth = ui::kTextDepth}));
     icons.back()->GetNode().scale *= scale;
   }
   GetNode().position.x = -icons.back()->GetNode().position.x / 2;

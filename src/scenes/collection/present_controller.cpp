@@ -34,7 +34,8 @@ PresentInputManager::PresentInputManager() {
     if (listener) listener->OnGacha();
   });
   for (const std::string scene : {"Title", "Collection", "Game"}) {
-    Receive("OnButton" + scene, [scene](const engine::Message&) { app::TransitionController::LoadLevel(scene); });
+    Receive("OnButton" + scene,
+            [scene](const engine::Message&) { app::TransitionController::LoadLevel(scene); });
   }
   Receive("OnButtonDialogOk", [](const engine::Message&) {});
 }
@@ -58,14 +59,17 @@ engine::Routine PresentController::BallOpenAnimetion() {
   gachaOpenAnime->Play(table::kCapsuleLightClip, kLightStart);
   co_await Seconds{kOpeningTime};
 
-  const data::ArtPtr art = ServerArtData::instance().DrawLotsArtData(data::CollectionType::NORMAL, data::ArtRank::RANK_B);
+  const data::ArtPtr art = ServerArtData::instance().DrawLotsArtData(data::CollectionType::NORMAL,
+                                                                     data::ArtRank::RANK_B);
   if (art) co_await RaisePicture(art);
   gachaOpen->SetActive(false);
 }
 
 engine::Routine PresentController::RaisePicture(data::ArtPtr art) {
   const data::ArtGroupPtr group = ServerArtData::instance().GetArtGroupData(art->artId);
-  artDataSp->SetArtSprite(server::KkAssetBundleManager::LoadUIAtlas(group->groupName), group->artRank, ServerArtData::ART_ITEM_PREFIX + art->artId, kPictureScale);
+  artDataSp->SetArtSprite(server::KkAssetBundleManager::LoadUIAtlas(group->groupName),
+                          group->artRank, ServerArtData::ART_ITEM_PREFIX + art->artId,
+                          kPictureScale);
   artDataSp->collider->SetEnabled(false);
   GrowIntoPlace(*artDataSp->art);
   GrowIntoPlace(*artDataSp->frame);

@@ -14,8 +14,15 @@ constexpr Vec2 kPedestal{0, -130};
 constexpr float kBallModelScale = 44160;
 
 void AddExits(Node& front, Node& receiver) {
-  const auto add = [&](const std::string& scene, const char* caption, const ui::ButtonLook& look, Vec2 at) {
-    ui::AddButton(front, scene, {.look = look, .caption = caption, .at = at, .message = "OnButton" + scene, .target = receiver, .sound = app::SoundManager::DECODE});
+  const auto add = [&](const std::string& scene, const char* caption, const ui::ButtonLook& look,
+                       Vec2 at) {
+    ui::AddButton(front, scene,
+                  {.look = look,
+                   .caption = caption,
+                   .at = at,
+                   .message = "OnButton" + scene,
+                   .target = receiver,
+                   .sound = app::SoundManager::DECODE});
   };
   add("Game", "txt_gamestart", ui::kMainButton, {0, -330});
   add("Title", "txt_title", ui::kSubButton, {-126, -425});
@@ -37,7 +44,9 @@ void BuildPresentScene(Node& root) {
 
   Node& front = toolkit::AddPanel(main, "Front", kFrontPanel).GetNode();
   AddSprite(front, "Headline", {.atlas = "Table", .sprite = "present", .at = {0, 390}});
-  scene.messageSprite = AddSprite(front, "Prompt", {.atlas = "Table", .sprite = "txt_touch", .at = {0, -240}}).GetNode();
+  scene.messageSprite =
+      AddSprite(front, "Prompt", {.atlas = "Table", .sprite = "txt_touch", .at = {0, -240}})
+          .GetNode();
   scene.ballCollider = front.AddChild("BallCollider");
   scene.ballCollider->Add<engine::Collider>(Vec2{400, 400});
   scene.ballCollider->Add<toolkit::Button>(receiver, "OnButtonGacha");

@@ -50,7 +50,9 @@ bool GameController::IsHiSpeed() { return KkDataManager::instance().optionData()
 
 data::KkGameData& GameController::gameData() { return KkDataManager::instance().gameData(); }
 
-table::HandCardViewer& GameController::OwnHand() const { return *handCardViewers[PLAYER_TYPE_SELF]; }
+table::HandCardViewer& GameController::OwnHand() const {
+  return *handCardViewers[PLAYER_TYPE_SELF];
+}
 
 game::Piles GameController::PilesOf(PlayerType side) const {
   return game::PilesOf(getCardViewers[side]->cardsList);

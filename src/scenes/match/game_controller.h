@@ -135,7 +135,8 @@ class GameController final : public engine::SceneController,
   void OnInputEventHandCardSelectCancel() override;
   void OnInputEventSelectCancel(CardData& card) override;
   void OnInputEventHandCardResetposition(CardData& card) override;
-  void OnInputEventTakeOutCard(CardData& card, CardData& targetCard, TAKEOUT_TYPE takeOutType) override;
+  void OnInputEventTakeOutCard(CardData& card, CardData& targetCard,
+                               TAKEOUT_TYPE takeOutType) override;
   void OnInputEventOpenDeck() override;
   void OnInputEventFieldCardResetposition(CardData& card) override;
   void OnInputEventGetCardScaleUp(PlayerType playerType, CardData& card) override;

@@ -63,7 +63,8 @@ void GameController::BuildMenu() {
   });
   AddButtonRow(menu, "Pause", "中断", CommonZorvButton::JIKKOU,
                [this] { gameDialog->SetActiveDialogSelectPause(true); });
-  AddButtonRow(menu, "YakuList", "役一覧", CommonZorvButton::KAKUNIN, [this] { dialogYakuList->Show(); });
+  AddButtonRow(menu, "YakuList", "役一覧", CommonZorvButton::KAKUNIN,
+               [this] { dialogYakuList->Show(); });
   AddOptionRow(menu, "Bgm", "BGM", KkOptionData::SOUND_BGM, [this](bool on) {
     SoundManager::instance().SetPlayFlgBgm(on, on ? bgm : engine::AudioClip{});
   });

@@ -23,7 +23,8 @@ constexpr std::string_view PLAYER_WOMAN_NAME_DATA[] = {
     "ユキ", "カナコ", "マリ", "アヤカ", "リノ", "レイナ", "マリコ", "マユ", "ナツミ", "クミ",
     "ユウコ", "マキ", "アツコ", "ナミエ", "アユミ"};
 // clang-format on
-constexpr std::span<const std::string_view> kNames[] = {PLAYER_MAN_NAME_DATA, PLAYER_WOMAN_NAME_DATA};
+constexpr std::span<const std::string_view> kNames[] = {PLAYER_MAN_NAME_DATA,
+                                                        PLAYER_WOMAN_NAME_DATA};
 static_assert(kNames[0].size() == data::kOpponentNameCounts[0] &&
               kNames[1].size() == data::kOpponentNameCounts[1]);
 
@@ -82,7 +83,8 @@ CardData& PlayerInfo::SelectTakeOutCard(const CardList& takeoutCards, const Card
 }
 
 CardData& PlayerInfo::SelectMatchingFieldCard(const CardList& matchingCards) const {
-  return game::ObjectOf(Mind().SelectMatchingFieldCard(game::CardsOf(matchingCards)), matchingCards);
+  return game::ObjectOf(Mind().SelectMatchingFieldCard(game::CardsOf(matchingCards)),
+                        matchingCards);
 }
 
 bool PlayerInfo::CheckKoiKoi(const CardList& handCards, int totalPoint) const {

@@ -14,7 +14,6 @@
 namespace scenes {
 namespace {
 
-
 /// Lets the price roll show its last number.
 constexpr float kLeaveDelay = 0.1f;
 
@@ -75,7 +74,9 @@ engine::Routine GameController::WaitNextScene(std::string next, float wait) {
   app::TransitionController::LoadLevel(next);
 }
 
-void GameController::OnInputPresentTouch() { presentViewer->OnPresentTouch(resultViewer->totalPoint); }
+void GameController::OnInputPresentTouch() {
+  presentViewer->OnPresentTouch(resultViewer->totalPoint);
+}
 
 void GameController::OnInputPresentFade() { presentViewer->TouthFade(); }
 

@@ -56,7 +56,8 @@ Routine GameController::SetVictoryChain(bool outSideTweenFlg) {
 
   const engine::Vec3 rest = victoryChainBg->position;
   if (victoryChainBg->IsActive()) {
-    MyTween::Move(*victoryChainBg, {kBackingAwayX, rest.y, rest.z}, kBackingLeaveTime, kBackingLeaveDelay);
+    MyTween::Move(*victoryChainBg, {kBackingAwayX, rest.y, rest.z}, kBackingLeaveTime,
+                  kBackingLeaveDelay);
     co_await Seconds{kBackingLeaveDelay};
     victoryChainBg->SetActive(false);
   }

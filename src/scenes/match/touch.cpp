@@ -13,7 +13,8 @@ using enum CardData::CardState;
 /// The most valuable of them, or null.
 CardData* BestOf(const game::CardList& matches) {
   if (matches.empty()) return nullptr;
-  return &game::ObjectOf(game::Opponent::SelectMatchingFieldCardGood(game::CardsOf(matches)), matches);
+  return &game::ObjectOf(game::Opponent::SelectMatchingFieldCardGood(game::CardsOf(matches)),
+                         matches);
 }
 
 }  // namespace
@@ -71,7 +72,9 @@ void GameController::OnInputEventTakeOutCard(CardData& card, CardData& targetCar
 
   if (gameState == GAME_STATE_SECOND_ACTION) {
     const bool lifted = !aimed && matches.size() > 1;
-    if (!PlayDeckCard(card, target, lifted ? GameInputManager::TAKEOUT_TYPE_SELECT : GameInputManager::TAKEOUT_TYPE_AUTO)) {
+    if (!PlayDeckCard(
+            card, target,
+            lifted ? GameInputManager::TAKEOUT_TYPE_SELECT : GameInputManager::TAKEOUT_TYPE_AUTO)) {
       return;
     }
   } else {
@@ -122,7 +125,8 @@ void GameController::OnInputEventEndDrag(CardData& card) {
   // A card that has just been played is the strike's until it has landed.
   if (card.cardState == CARD_STATE_NONE) return;
   card.SetTouchable(true);
-  if (card.cardState == CARD_STATE_ENEMY_HAND) handCardViewers[PLAYER_TYPE_ENEMY]->ResetPosition(true);
+  if (card.cardState == CARD_STATE_ENEMY_HAND)
+    handCardViewers[PLAYER_TYPE_ENEMY]->ResetPosition(true);
   OnInputEventFieldCardResetposition(card);
 }
 

@@ -134,13 +134,16 @@ void GameController::OnGameEventCheckWiningHand() {
   } else if (currentPlayer == PLAYER_TYPE_SELF) {
     StartRoutine(WinningAnime(fresh, !OwnHand().cards.empty(), points));
   } else {
-    StartRoutine(playerInfoEnemy->CheckKoiKoi(enemyHand, points) ? PlayKoikoiEffect() : Finish(true));
+    StartRoutine(playerInfoEnemy->CheckKoiKoi(enemyHand, points) ? PlayKoikoiEffect()
+                                                                 : Finish(true));
   }
 }
 
-engine::Routine GameController::WinningAnime(Yaku::List newWinningList, bool confirmFlg, int point) {
+engine::Routine GameController::WinningAnime(Yaku::List newWinningList, bool confirmFlg,
+                                             int point) {
   for (const Yaku& yaku : newWinningList) {
-    co_await ShowEffect(gameEffect->PlayWinningAnimation(yaku.winningType, IsHiSpeed()), kYakuEffectPace);
+    co_await ShowEffect(gameEffect->PlayWinningAnimation(yaku.winningType, IsHiSpeed()),
+                        kYakuEffectPace);
   }
   if (!confirmFlg) co_return co_await Finish(true);
   SetColliderEnableDialog(true);

@@ -37,11 +37,11 @@ void BuildConfigButton(Node& node) {
   node.Add<toolkit::DragScroll>();
   node.Add<toolkit::Button>(nullptr, "OnButtonMessage");
   auto& touches = toolkit::EventListener::Of(node);
-  touches.onPress = [&node](bool pressed) { node.scale = engine::Vec3{pressed ? kPressedScale : 1}; };
-  // After the message, so that switching the effects on is heard and switching them off is not.
-  touches.onClick = [] {
-    app::SoundManager::instance().PlaySE(app::SoundManager::DECODE);
+  touches.onPress = [&node](bool pressed) {
+    node.scale = engine::Vec3{pressed ? kPressedScale : 1};
   };
+  // After the message, so that switching the effects on is heard and switching them off is not.
+  touches.onClick = [] { app::SoundManager::instance().PlaySE(app::SoundManager::DECODE); };
 }
 
 void BuildConfigRow(Node& row) {

@@ -24,7 +24,8 @@ constexpr char LABEL_ENJOY_RESULT_YES_LIFE_TEXT_FORMAT[] =
     "ありがとうございます！\n\n「コルカ NAVELO」を\nもっと楽しんで\nいただくためにライフを{0}個\n"
     "プレゼントさせていただきます。";
 constexpr char LABEL_ENJOY_RESULT_YES_TEXT[] =
-    "ありがとうございます！\n\n今後も楽しんでいただけるよう\n努力いたしますので\nよろしくお願いします。";
+    "ありがとうございます！\n\n今後も楽しんでいただけるよう\n努力いたしますので\nよろしくお願いしま"
+    "す。";
 constexpr char LABEL_ENJOY_RESULT_NO_LIFE_TEXT_FORMAT[] =
     "残念です。\n\n「コルカ NAVELO」を楽しんで\nいただくためにライフを{0}個\n"
     "プレゼントさせていただきます。";
