@@ -40,6 +40,8 @@ void AddPileWells(GetCardViewer& piles) {
   constexpr const char* kKindNames[] = {"光", "たね", "たん", "かす"};
   constexpr Vec2 kSize{142, 112};
   constexpr float kOffset = 36;
+  // Clear of the two yaku labels that even an empty pile can carry.
+  constexpr Vec2 kNameAt{0, -28};
   constexpr int kDepth = -10;
   for (int kind = 0; kind < game::KkCard::kTypes; ++kind) {
     const Vec2 centre{GetCardViewer::BASE_POS_X[kind] + kOffset, 0};
@@ -50,6 +52,7 @@ void AddPileWells(GetCardViewer& piles) {
             .GetNode();
     Node& name = ui::AddHeading(well, "Kind",
                                 {.text = kKindNames[kind],
+                                 .at = kNameAt,
                                  .depth = kDepth + 1,
                                  .fontSize = 26,
                                  .color = ui::kPaleGold.WithAlpha(0.8f)})

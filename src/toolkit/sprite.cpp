@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kLargePagePixels = 2'000'000;
 
-/// The smallest copy that still has about one texel for each pixel.
+/// The smallest copy that still has a texel for each pixel.
 int LevelFor(const engine::Texture& texture, float texelsPerPixel) {
-  constexpr float kHalveFrom = 1.9f;
+  constexpr float kHalveFrom = 1.99f;
   int level = 0;
   for (; texelsPerPixel >= kHalveFrom && level + 1 < std::ssize(texture.levels); ++level) {
     texelsPerPixel /= 2;
