@@ -12,6 +12,10 @@ namespace {
 
 using SaveManager::SaveDataListener;
 
+struct OpenBatches {
+  int count = 0;
+};
+
 /// The three keys of one record.
 class Slot {
  public:
@@ -43,10 +47,10 @@ class Slot {
   }
 
   void Save(const std::string& version, std::string_view bytes) const {
+    const SaveManager::Batch keys;
     preferences.Set(versionKey, version);
     preferences.Set(bodyKey, base::EncodeBase64(bytes));
     preferences.Set(crcKey, std::to_string(CRC32::getCRC(bytes)));
-    preferences.Flush();
   }
 
   void Delete() const {
@@ -99,6 +103,13 @@ void SaveManager::Save(const std::string& label, const std::string& version,
 }
 
 void SaveManager::Delete(const std::string& label) { Slot::Plain(label).Delete(); }
+
+SaveManager::Batch::Batch() { ++engine::Singleton<OpenBatches>().count; }
+
+SaveManager::Batch::~Batch() {
+  if (--engine::Singleton<OpenBatches>().count == 0)
+    engine::Provided<engine::Preferences>().Flush();
+}
 
 void BaseSaveData::Load() {
   if (!label.empty() && !version.empty()) Slot::Tagged(label).Load(version, *this);

@@ -44,6 +44,16 @@ void Save(const std::string& label, const std::string& version, std::string_view
 /// Does not flush.
 void Delete(const std::string& label);
 
+/// Puts off the flush until it ends, so that a crash keeps all the records saved meanwhile or none.
+/// Batches nest. A routine must not wait while it holds one.
+class Batch {
+ public:
+  Batch();
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+};
+
 }  // namespace SaveManager
 
 /// A record that carries its own label and version, and whose version key is tagged with the

@@ -220,6 +220,8 @@ Routine GamePresentViewer::RaisePicture() {
 Routine GamePresentViewer::PresentTouch(int totalPoint) {
   co_await engine::Until{[this] { return drawn; }};
   if (std::exchange(openGachaAnime, 1) != 0) co_return;
+  // Were the picture stored without the win, the same win could be presented again.
+  const data::SaveManager::Batch present;
   if (lotsArtData) {
     Records().collectionData().AddHasData(lotsArtData);
     Records().collectionData().OnSave();

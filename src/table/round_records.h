@@ -19,6 +19,7 @@ inline bool CanRetry() { return Match().victoryChainNum > kLongestWithoutRetry; 
 
 /// Saves the match and its statistics, then journals the outcome with the present streak.
 inline void SaveRound(const char* outcome, int totalPoint) {
+  const data::SaveManager::Batch round;
   Match().OnSave();
   Records().recordData().OnSave();
   Records().generalData().OnSave();
