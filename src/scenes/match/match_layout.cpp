@@ -215,6 +215,8 @@ void AddScreens(GameController& match, Node& root) {
   match.gameDialog = table::AddGameDialog(match.dialogPanel->GetNode(), receiver);
   table::AddGamePopup(match.dialogPanel->GetNode());
   match.dialogError = ui::AddErrorDialog<table::GameErrorDialog>(root, receiver);
+  match.dialogError->button->message =
+      match.dialogError->GetButtonFuncName(ui::ErrorDialog::ERROR_CONNECT);
   match.loadingObj = ui::AddLoadingSign(root);
 }
 
