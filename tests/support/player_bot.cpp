@@ -20,6 +20,8 @@ constexpr int kMostDecisions = 200;
 
 const CardList& Hand() { return Match().handCardViewers[data::PLAYER_TYPE_SELF]->cards; }
 
+bool IsAskedForKoikoi() { return Match().gameDialog->GetNode().IsActive(); }
+
 CardList Touchable(CardList cards) {
   std::erase_if(cards, [](const auto& card) { return !TouchPoint(*card); });
   return cards;
@@ -46,27 +48,32 @@ std::optional<Vec2> TouchPoint(const CardData& card) {
   return {};
 }
 
+bool PlayerBot::IsAwaited() { return Match().inputMnanager->execFlg || IsAskedForKoikoi(); }
+
 void PlayerBot::PlayRound() {
-  scenes::GameController& match = Match();
-  const auto asked = [&match] { return match.gameDialog->GetNode().IsActive(); };
-  const auto over = [&match] { return match.resultViewer->fieldCheck; };
+  const auto over = [] { return Match().resultViewer->fieldCheck; };
   for (int decision = 0; decision < kMostDecisions; ++decision) {
-    if (!game.WaitUntil([&] { return match.inputMnanager->execFlg || asked() || over(); })) break;
+    if (!game.WaitUntil([&] { return IsAwaited() || over(); })) break;
     if (over()) return;
-    if (asked()) {
-      game.Press(random.Next(100) < koikoiPercent ? "OnButtonKoikoi" : "OnButtonNoneKoikoi");
-    } else if (const CardData* open = match.deckCardViewer->GetOpenCardData()) {
-      game.Tap(AnyTarget(*open));
-    } else if (match.deckCardViewer->tapSprite->IsActive()) {
-      if (random.Next(3) == 0) Fidget();
-      game.Tap(match.deckCardViewer->GetNode().WorldPosition());
-    } else {
-      if (onTurn) onTurn();
-      while (random.Next(3) == 0) Fidget();
-      PlayHandCard();
-    }
+    Decide();
   }
   throw driver::Refusal("the round does not come to its result");
+}
+
+void PlayerBot::Decide() {
+  const table::DeckCardViewer& deck = *Match().deckCardViewer;
+  if (IsAskedForKoikoi()) {
+    game.Press(random.Next(100) < koikoiPercent ? "OnButtonKoikoi" : "OnButtonNoneKoikoi");
+  } else if (const CardData* open = deck.GetOpenCardData()) {
+    game.Tap(AnyTarget(*open));
+  } else if (deck.tapSprite->IsActive()) {
+    if (random.Next(3) == 0) Fidget();
+    game.Tap(deck.GetNode().WorldPosition());
+  } else {
+    if (onTurn) onTurn();
+    while (random.Next(3) == 0) Fidget();
+    PlayHandCard();
+  }
 }
 
 bool PlayerBot::PlayOn() {

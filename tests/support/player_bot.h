@@ -22,6 +22,9 @@ class PlayerBot {
  public:
   PlayerBot(driver::Driver& game, uint32_t seed) : game(game), random(seed) {}
 
+  /// Whether the table waits for the player, and one step of play when it does.
+  static bool IsAwaited();
+  void Decide();
   /// Returns when the round's result offers its buttons; throws `driver::Refusal` if it never does.
   void PlayRound();
   /// From a result to the next round, by way of any present. False after a loss that ends the
