@@ -116,6 +116,7 @@ class RandomInput : public Soak {
   }
 
   void Fumble(int seconds) {
+    usesBackKey = OneIn(2);
     for (const int64_t end = steps + seconds * engine::kStepsPerSecond;
          steps < end && !HasFailure();) {
       Act();
@@ -125,7 +126,10 @@ class RandomInput : public Soak {
       if (OneIn(50)) ExpectEveryButtonHasAReceiver();
       if (game->HasQuit() || OneIn(1500)) StartAgain();
       game->TakeEvents();
-      for (const std::string& error : TakeErrors()) ADD_FAILURE() << error;
+      for (const std::string& error : TakeErrors()) {
+        // One of the options' debug rows logs this on purpose.
+        EXPECT_EQ(error, "Test Error log");
+      }
     }
   }
 
@@ -210,7 +214,9 @@ class RandomInput : public Soak {
           AnyWidget());
   }
 
-  void Back() { Send(Kind::Back); }
+  void Back() {
+    if (usesBackKey) Send(Kind::Back);
+  }
 
   void Type() {
     constexpr Kind kKeys[] = {Kind::Text, Kind::Text, Kind::Composition, Kind::Backspace,
@@ -298,6 +304,8 @@ class RandomInput : public Soak {
   }
 
   std::shared_ptr<support::Wiretap> wire;
+  /// Not always, or no menu would be stayed in for long.
+  bool usesBackKey = false;
   std::map<std::string, int> choices;
   std::set<std::string> messages;
   std::map<std::string, int64_t> stepsByPlace;

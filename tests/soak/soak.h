@@ -49,6 +49,12 @@ class Soak : public support::MatchJourney {
   base::Random random{0};
   /// The seed of the latest `Install`.
   int installation = 0;
+
+ private:
+  /// Nobody tampers with the store here, so the game has itself written what it cannot read.
+  const base::LogListener storeWatch{[](base::LogLevel, std::string_view text) {
+    if (text.starts_with("the stored ")) ADD_FAILURE() << text;
+  }};
 };
 
 }  // namespace soak
