@@ -38,7 +38,7 @@ class SaveDataListener {
 /// A record that is absent or fails its checksum gets its defaults and is stored; one of another
 /// version is read and stored again. One that its reader rejects gets its defaults in memory only.
 void Load(const std::string& label, const std::string& version, SaveDataListener& listener);
-/// Both flush the preferences.
+/// Both flush the preferences, unless a `Batch` is open.
 void Save(const std::string& label, const std::string& version, const SaveDataListener& listener);
 void Save(const std::string& label, const std::string& version, std::string_view bytes);
 /// Does not flush.

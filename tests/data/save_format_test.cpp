@@ -335,6 +335,21 @@ TEST_F(SaveFormat, AnUnreadableBodyGivesTheDefaultsAndStaysStored) {
   EXPECT_EQ(game->preferences->flushes, 0);
 }
 
+TEST_F(SaveFormat, ABatchReachesTheDiskWholeWhenItEnds) {
+  LoadAll();
+  const Stored before = game->preferences->flushed;
+  {
+    const SaveManager::Batch batch;
+    Records().gameData().victoryChainNum = 7;
+    Records().gameData().OnSave();
+    Records().playHistoryData().AddHistory("WIN", 5, 7);
+    EXPECT_EQ(game->preferences->flushed, before);
+  }
+  Relaunch();
+  EXPECT_EQ(Records().gameData().victoryChainNum, 7);
+  EXPECT_EQ(Records().playHistoryData().GetHistoryRecords().size(), 1u);
+}
+
 TEST_F(SaveFormat, DamageBehindAGoodChecksumCostsOnlyThatRecord) {
   for (const Sample& sample : kSamples) {
     // An odd stride meets every alignment of the long bodies.

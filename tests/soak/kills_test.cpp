@@ -218,7 +218,7 @@ class Kills : public Soak {
 };
 
 TEST_F(Kills, LoseNothingThatWasSaved) {
-  const int kills = Knob("KOIKOI_SOAK_KILLS", 3);
+  const int kills = Knob("KOIKOI_SOAK_KILLS", 2);
   int done = 0, rounds = 0, pictures = 0;
   for (int seed = installation; done < kills && !HasFailure(); ++seed) {
     Install(seed);

@@ -149,7 +149,7 @@ class RandomInput : public Soak {
   }
 
   void Send(Kind kind, Vec2 pixel = {}) { engine::Input::Current().Push({kind, pixel}); }
-  /// Steps until the game has taken what was sent: it takes one finger event in a step.
+  /// The game takes one finger event in a step.
   void Touch(Kind kind, Vec2 pixel) {
     Send(kind, pixel);
     game->Step();
