@@ -89,6 +89,8 @@ class VirtualDisplay {
     setenv("DISPLAY", fmt::format(":{}", server.ReadNumber()).c_str(), 1);
     setenv("SDL_AUDIODRIVER", "none", 1);
     unsetenv("SDL_VIDEODRIVER");
+    // No input method of the real desktop joins in; and the search for a bus leaks memory.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   }
 
   /// The pixel of a point of a game whose window has its natural size, in the display's middle.
