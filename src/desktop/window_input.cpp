@@ -30,6 +30,8 @@ bool IsOnScreen(engine::Vec2 pixel) {
 }  // namespace
 
 void WindowInput::Handle(const SDL_Event& event) {
+  // A field that lost the keyboard in mid-word never hears the end of that composition.
+  composing = composing && SDL_IsTextInputActive();
   switch (event.type) {
     case SDL_MOUSEMOTION:
       Point(event.motion.x, event.motion.y);
@@ -55,7 +57,7 @@ void WindowInput::Handle(const SDL_Event& event) {
     case SDL_TEXTEDITING_EXT:
       return Compose(Take(event.editExt.text));
     case SDL_KEYDOWN:
-      if (!composing || !SDL_IsTextInputActive()) PressKey(event.key.keysym);
+      if (!composing) PressKey(event.key.keysym);
       return;
     case SDL_KEYUP:
       // Only after a press of our own: the input method may have used that one to cancel.

@@ -51,7 +51,8 @@ void Component::Receive(std::string_view name, std::function<void(const Message&
 void Component::Refresh() {
   const auto present = [this] { return !doomed && node->IsActiveInTree(); };
   if (present() && !std::exchange(created, true)) Guarded([this] { WhenCreated(); });
-  if (created && !present()) StopRoutines();
+  // Also before its creation hook: an earlier hook of the scene may have started a routine on it.
+  if (!present()) StopRoutines();
   if (live == (enabled && present())) return;
   live = !live;
   if (live && !started) World::Current().QueueStart(*this);

@@ -123,12 +123,14 @@ void Scheduler::Advance(Task& task) {
 }
 
 void Scheduler::Sweep() {
-  // Freeing a frame runs destructors, which may use the scheduler: take the frames out first.
-  std::vector<std::shared_ptr<Task>> ended;
-  for (auto& task : tasks) {
-    if (task->ended) ended.push_back(std::move(task));
+  // Freeing a frame runs destructors, which may start and stop routines: take the frames out first.
+  while (std::ranges::any_of(tasks, &Task::ended)) {
+    std::vector<std::shared_ptr<Task>> ended;
+    for (auto& task : tasks) {
+      if (task->ended) ended.push_back(std::move(task));
+    }
+    std::erase(tasks, nullptr);
   }
-  std::erase(tasks, nullptr);
 }
 
 }  // namespace engine

@@ -57,34 +57,34 @@ void World::RunStarts() {
 }
 
 void World::Bury() {
-  std::vector<Component*> dead;
-  std::vector<Ref<Node>> deadNodes;
-  // Collects until nothing more is condemned: a destruction hook may destroy further things.
-  while (!doomedNodes.empty() || !doomedComponents.empty()) {
-    for (const Ref<Node>& node : std::exchange(doomedNodes, {})) {
-      for (Component* component : node->GetInChildren<Component>(true)) {
-        doomedComponents.emplace_back(component);
-      }
-      deadNodes.push_back(node);
-    }
-    for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
-      dead.push_back(component.Get());
-      if (std::exchange(component->created, false)) Guarded([&] { component->WhenDestroyed(); });
-    }
-  }
-  scheduler.Sweep();
-  if (dead.empty() && deadNodes.empty()) return;
-
   const auto goes = [](const Component* each) { return each->doomed || each->node->IsDestroyed(); };
+  const auto condemned = [this] { return doomedNodes.size() + doomedComponents.size(); };
+  // Repeats until all is quiet: a destruction hook, or a local of a routine that is freed, may
+  // destroy further things, and may move nodes into a dying tree or out of it.
+  for (bool stirred = true; stirred;) {
+    const size_t before = condemned();
+    std::vector<Component*> dying;
+    for (const Ref<Component>& component : doomedComponents) dying.push_back(component.Get());
+    for (const Ref<Node>& node : doomedNodes) {
+      for (Component* component : node->GetInChildren<Component>(true)) dying.push_back(component);
+    }
+    stirred = false;
+    for (Component* component : dying) {
+      if (!goes(component) || !std::exchange(component->created, false)) continue;
+      Guarded([component] { component->WhenDestroyed(); });
+      stirred = true;
+    }
+    scheduler.Sweep();
+    stirred |= condemned() != before;
+  }
+  if (condemned() == 0) return;
+
   for (auto* list : {&all, &stepping, &afterStepping}) std::erase_if(*list, goes);
-  std::vector<Node*> bereaved;
-  for (Component* component : dead) {
-    if (!component->node->IsDestroyed()) bereaved.push_back(component->node);
+  for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
+    if (!component) continue;  // it went with a neighbour
+    std::erase_if(component->node->components, [](const auto& each) { return each->doomed; });
   }
-  for (Node* node : bereaved) {
-    std::erase_if(node->components, [](const auto& component) { return component->doomed; });
-  }
-  for (const Ref<Node>& node : deadNodes) {
+  for (const Ref<Node>& node : std::exchange(doomedNodes, {})) {
     if (node && node->parent) node->Detach();
   }
   std::erase_if(scenes, [](const auto& scene) { return scene->doomed; });

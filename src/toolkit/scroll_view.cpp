@@ -107,6 +107,8 @@ void ScrollView::Glide() {
 void ScrollView::WhenDisabled() { Grab(false); }
 
 void ScrollView::AfterStep() {
+  // No release comes when the row under the finger has been destroyed.
+  if (held && !engine::Input::Current().IsFingerDown()) Grab(false);
   if (glide != 0) Glide();
   if (held) velocity = std::lerp(velocity, std::exchange(dragged, 0), 0.4f);
   if (held || settled) return;

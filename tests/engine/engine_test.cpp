@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "engine/animation.h"
 #include "engine/collider.h"
 #include "engine/input.h"
 #include "engine/scenes.h"
@@ -116,6 +117,69 @@ TEST_F(Engine, SurvivesDestructionAndSceneLoadsFromEveryKindOfCallback) {
     }
   }
   EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(Engine, LetsADestructionHookRescueOneNodeAndDragAnotherDown) {
+  const Ref parent(Add("parent")), rescued(Add("rescued")), dragged(Add("dragged"));
+  rescued->GetNode().SetParent(parent->GetNode());
+  parent->on["destroyed"] = [&] {
+    KeepAcrossScenes(rescued->GetNode());
+    dragged->GetNode().SetParent(parent->GetNode());
+  };
+  Step();
+  Take();
+  parent->GetNode().Destroy();
+  Step(2);
+  EXPECT_THAT(Take(), ElementsAre("parent destroyed", "dragged destroyed"));
+  EXPECT_TRUE(rescued && rescued->IsLive() && !dragged);
+}
+
+TEST_F(Engine, LetsTheLocalsOfAFreedRoutineDestroyAndStopThings) {
+  const Ref owner(Add("owner"));
+  const Ref neighbour(owner->GetNode().Add<Witness<>>(diary, "neighbour"));
+  const auto guard = [](auto action) { return std::shared_ptr<void>(nullptr, action); };
+  neighbour->After(
+      9, [local = guard([&](void*) { diary.push_back(neighbour ? "in time" : "late"); })] {});
+  owner->After(9, [local = guard([&](void*) { neighbour->Destroy(); })] {});
+  Step();
+  Take();
+  owner->Destroy();
+  Step(2);
+  EXPECT_THAT(Take(),
+              testing::UnorderedElementsAre("owner destroyed", "neighbour destroyed", "in time"));
+}
+
+TEST_F(Engine, EndsTheRoutinesOfAComponentThatGoesBeforeItsCreationHook) {
+  Node& group = ActiveScene().AddChild("group", Vec3{0}, false);
+  auto& early = group.Add<Witness<>>(diary, "early");
+  auto& late = group.Add<Witness<>>(diary, "late");
+  early.on["created"] = [&] {
+    late.After(0.1f, [] { ADD_FAILURE() << "the call outlived its component"; });
+    late.Destroy();
+  };
+  group.SetActive(true);
+  Step(10);
+}
+
+TEST_F(Engine, PlaysAClipToItsEndOrRoundAndRoundUntilItIsHidden) {
+  auto& animation = ActiveScene().AddChild("a").Add<Animation>();
+  float value = -1;
+  const auto pose = [&](float time) { value = Curve(time, {{0.25f, 10}, {0.75f, 30, Ease::In}}); };
+  animation.AddClip("once", {.pose = pose});
+  animation.AddClip("loop", {.loop = true, .pose = pose});
+  animation.Play();
+  EXPECT_EQ(value, 10);
+  Step(30);
+  EXPECT_NEAR(value, 12.5f, 0.01f);
+  Step(31);
+  EXPECT_TRUE(value == 30 && !animation.IsPlaying());
+
+  animation.speed = 2;
+  animation.Play("loop");
+  Step(45);
+  EXPECT_NEAR(value, 12.5f, 0.01f);
+  animation.GetNode().SetActive(false);
+  EXPECT_FALSE(animation.IsPlaying());
 }
 
 TEST_F(Engine, RunsARoutineToItsFirstWaitAndWakesItOnTime) {

@@ -9,6 +9,7 @@
 #include "toolkit/placement.h"
 #include "toolkit/scroll_view.h"
 #include "toolkit/stage.h"
+#include "toolkit/text_field.h"
 
 namespace toolkit {
 namespace {
@@ -134,6 +135,93 @@ TEST_F(Toolkit, ScrollsWithMomentumAndComesToRestWithinItsContent) {
   Finger(Wheel, {0, 0}, 1);
   Tap({0, -120});
   EXPECT_THAT(clicks, ElementsAre("0", "8"));
+}
+
+TEST_F(Toolkit, SpringsBackWhenTheRowUnderTheFingerHasGone) {
+  engine::Node& list = AddPanel(root, "list", 1, {0, 0}, {100, 300}).GetNode();
+  AddSprite(list, "sheet", {.at = {0, -300}, .size = {100, 900}});
+  list.Add<ScrollView>();
+  engine::Node& row = AddTarget(list, "row", 0).GetNode().Add<DragScroll>().GetNode();
+  Finger(FingerDown, {0, 0});
+  Finger(FingerMove, {0, -80});
+  EXPECT_LT(list.position.y, -20);
+  row.Destroy();
+  Step();
+  Finger(FingerUp, {0, -80});
+  Step(300);
+  EXPECT_NEAR(list.position.y, 0, 0.01f);
+}
+
+TEST_F(Toolkit, ClicksNothingOfTheNextSceneWithAFingerThatWentDownInTheLast) {
+  engine::RegisterScene("Next", [this](engine::Node& scene) { AddTarget(scene, "new", 0); });
+  AddTarget(root, "old", 0);
+  Finger(FingerDown, {0, 0});
+  engine::LoadScene("Next");
+  Step();
+  Finger(FingerUp, {0, 0});
+  EXPECT_THAT(clicks, testing::IsEmpty());
+  Tap({0, 0});
+  EXPECT_THAT(clicks, ElementsAre("new"));
+}
+
+TEST_F(Toolkit, AnchorsToACornerAndDragsAlongTheFreeAxis) {
+  engine::Node& corner = root.AddChild("corner").Add<Anchor>(Pivot::TopLeft).GetNode();
+  corner.scale = Vec3{2};
+  engine::Node& slider = AddTarget(corner, "slider", 0, {100, -100}).GetNode();
+  slider.Add<Draggable>().follow = {0, 1};
+  Step();
+  Finger(FingerDown, {-120, 368});
+  Finger(FingerMove, {0, 300});
+  EXPECT_EQ(slider.WorldPosition(), Vec3(-120, 300, 0));
+}
+
+TEST_F(Toolkit, ShowsACompositionButKeepsOnlyWhatIsCommittedAndFits) {
+  Label& label = AddLabel(root, "label", {});
+  auto& field = AddTarget(root, "field", 0).GetNode().Add<TextField>(label);
+  field.characterLimit = 3;
+  Tap({0, 0});
+  const std::pair<engine::InputEvent, const char*> kCases[] = {
+      {{.kind = Composition, .text = "は"}, "は"},
+      {{.kind = Composition, .text = "はな"}, "はな"},
+      {{.kind = Text, .text = "花"}, "花"},
+      {{.kind = Text, .text = "見\nで一杯"}, "花見で"},
+      {{.kind = Backspace}, "花見"},
+      {{.kind = Composition, .text = "ざけ"}, "花見ざけ"},
+      {{.kind = Back}, "花見"},
+  };
+  for (const auto& [event, shown] : kCases) {
+    engine::Input::Current().Push(event);
+    Step();
+    EXPECT_EQ(label.text, shown);
+  }
+  EXPECT_FALSE(TextField::Focused() || engine::Input::Current().WasBackReleased(root));
+}
+
+TEST_F(Toolkit, CutsTheLastTileAndTheUnfilledPartInsteadOfSqueezingThem) {
+  Sprite& sprite = AddSprite(root, "s", {.atlas = "Game", .sprite = "card_1_1"});
+  // Of each quad: its width on the screen, and the width of the texture that it shows.
+  const auto widths = [] {
+    engine::DrawList drawn;
+    BuildDrawList(drawn);
+    std::vector<Vec2> quads;
+    const std::vector<engine::Vertex>& v = drawn.begin()->vertices;
+    for (size_t i = 0; i < v.size(); i += 4) {
+      quads.emplace_back(v[i + 1].position.x - v[i].position.x, v[i + 1].uv.x - v[i].uv.x);
+    }
+    return quads;
+  };
+  const Vec2 whole = widths().at(0);
+  const auto share = [whole](float part) {
+    return testing::Truly([=](Vec2 quad) {
+      return std::abs(quad.x / whole.x - part) < 0.02f && std::abs(quad.y / whole.y - part) < 0.02f;
+    });
+  };
+  sprite.type = Sprite::Type::Filled;
+  sprite.fillAmount = 0.25f;
+  EXPECT_THAT(widths(), ElementsAre(share(0.25f)));
+  sprite.type = Sprite::Type::Tiled;
+  sprite.width += sprite.width / 2;
+  EXPECT_THAT(widths(), ElementsAre(share(1), share(0.5f)));
 }
 
 TEST_F(Toolkit, FadesAListOnlyTowardsTheEdgesThatHideSomething) {
