@@ -12,6 +12,7 @@ using Method = base::HttpRequest::Method;
 using Routing = httplib::Server::HandlerResponse;
 
 constexpr size_t kThreads = 64;
+constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 /// An oversized body is read up to here, so that its sender gets to hear the refusal.
 constexpr size_t kMaxDrainedBytes = 4 * kMaxBodyBytes;
@@ -19,8 +20,12 @@ constexpr size_t kMaxDrainedBytes = 4 * kMaxBodyBytes;
 Routing Screen(const httplib::Request& request, httplib::Response& response) {
   // No client of ours asks for ranges, and the library trusts them to lie within the reply.
   const_cast<httplib::Request&>(request).ranges.clear();
-  if (request.method == "GET" || request.method == "POST") return Routing::Unhandled;
-  response.status = kMethodNotAllowed;
+  const bool known = request.method == "GET" || request.method == "POST";
+  // For a path that no handler's pattern matches, the library would read a body of any length.
+  const bool matches =
+      request.path.starts_with('/') && request.path.find_first_of("\r\n") == std::string::npos;
+  if (known && matches) return Routing::Unhandled;
+  response.status = known ? kNotFound : kMethodNotAllowed;
   return Routing::Handled;
 }
 

@@ -63,6 +63,8 @@ TEST_F(ServerTest, SurvivesMalformedAndOversizedRequests) {
   client.Get("/get_date.php", {{"Range", "bytes=900-999,5000-"}});
   client.Get("/" + std::string(8000, 'x'));
   EXPECT_EQ(client.Delete(path)->status, 405);
+  // Answered without waiting for the gigabyte.
+  EXPECT_EQ(client.Post("/%0a", {{"Content-Length", "1000000000"}}, "", kFormType)->status, 404);
   EXPECT_EQ(phone.Lives(), 5);
 
   EXPECT_EQ(CodeOf(json::parse(phone.post(path, valid + std::string(1 << 20, 'x')))), 200);
