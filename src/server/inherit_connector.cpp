@@ -8,6 +8,7 @@
 #include "data/general_data.h"
 #include "data/heart_data.h"
 #include "data/record_data.h"
+#include "data/records.h"
 #include "data/url_constants.h"
 #include "device/plugin_utility.h"
 #include "engine/scenes.h"
@@ -24,7 +25,7 @@ constexpr size_t kLifeValues = 3, kCounters = 6, kRanks = 4;
 /// One more than there are cards, as the service ends the list with a colon.
 constexpr size_t kCardParts = data::kCardCount + 1;
 
-data::KkDataManager& Records() { return data::KkDataManager::instance(); }
+using data::Records;
 
 /// The first `count` values; none unless all of them are there and are integers.
 std::optional<std::vector<int>> Numbers(Values values, size_t count) {

@@ -8,6 +8,7 @@
 #include "data/history_data.h"
 #include "data/record_data.h"
 #include "data/record_io.h"
+#include "data/records.h"
 #include "data/server_art_data.h"
 #include "data/user_life_data.h"
 
@@ -39,7 +40,7 @@ constexpr std::string_view kHandKeys[data::kWinningHandTypeCount] = {
     "aka_tan", "ao_tan",    "tane",        "tan",     "kasu",           "hana_mi",
     "tuki_mi", "tuki_fuda", "kuttuki",     "te_shi"};
 
-data::KkDataManager& Records() { return data::KkDataManager::instance(); }
+using data::Records;
 
 template <class Key, size_t size>
 MyJsonObject WriteCounts(const std::string_view (&keys)[size],

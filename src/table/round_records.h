@@ -4,6 +4,7 @@
 #include "data/general_data.h"
 #include "data/history_data.h"
 #include "data/record_data.h"
+#include "data/records.h"
 
 /// The records that the end of a round is booked into.
 namespace table {
@@ -13,7 +14,7 @@ inline constexpr int kBonusStreak = 10;
 /// A loss ends a streak up to this at once; a longer one may be retried.
 inline constexpr int kLongestWithoutRetry = 4;
 
-inline data::KkDataManager& Records() { return data::KkDataManager::instance(); }
+using data::Records;
 inline data::KkGameData& Match() { return Records().gameData(); }
 inline bool CanRetry() { return Match().victoryChainNum > kLongestWithoutRetry; }
 

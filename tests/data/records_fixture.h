@@ -17,13 +17,13 @@
 #include "data/history_data.h"
 #include "data/option_data.h"
 #include "data/record_data.h"
+#include "data/records.h"
 #include "data/server_art_data.h"
 #include "data/user_save_data.h"
 #include "support/bare_runtime.h"
 
 namespace data {
 
-inline KkDataManager& Records() { return KkDataManager::instance(); }
 inline ServerArtData& Catalogue() { return ServerArtData::instance(); }
 
 /// A production launch that can be repeated on what it has stored. Its clock reads 2026-01-15

@@ -11,6 +11,7 @@
 #include "data/history_data.h"
 #include "data/option_data.h"
 #include "data/record_data.h"
+#include "data/records.h"
 #include "data/server_art_data.h"
 #include "data/server_data.h"
 #include "data/user_life_data.h"
@@ -32,8 +33,6 @@ namespace exchange = server::ServerExchangeDataManager;
 
 constexpr int kTooManyHearts = 10'000;
 constexpr int kPatienceSteps = 60 * engine::kStepsPerSecond;
-
-KkDataManager& Records() { return KkDataManager::instance(); }
 
 base::Settings DebugSettings() { return {.environment = 3, .debugBuild = true}; }
 

@@ -7,6 +7,7 @@
 #include "data/asset_bundle_data.h"
 #include "data/collection_data.h"
 #include "data/flash_data.h"
+#include "data/records.h"
 #include "data/server_art_data.h"
 #include "engine/scenes.h"
 #include "scenes/collection/art_text_data.h"
@@ -27,7 +28,7 @@ using Ids = std::vector<std::string>;
 constexpr float kInArea = -20, kBelowArea = -395;
 
 data::ServerArtData& Catalogue() { return data::ServerArtData::instance(); }
-data::KkCollectionData& Owned() { return data::KkDataManager::instance().collectionData(); }
+using data::Owned;
 
 class Collection : public support::MatchJourney {
  protected:

@@ -2,14 +2,13 @@
 
 #include "app/transition_controller.h"
 #include "data/collection_data.h"
-#include "data/common_data.h"
 #include "data/flash_data.h"
 #include "data/option_data.h"
 #include "data/server_art_data.h"
 #include "data/server_data.h"
 #include "engine/scenes.h"
 #include "server/kk_asset_bundle_manager.h"
-#include "support/journey.h"
+#include "support/match_journey.h"
 #include "table/game_present_viewer.h"
 #include "table/game_result_viewer.h"
 #include "table/money_text.h"
@@ -23,7 +22,6 @@ using game::Cards;
 using game::KkCard;
 using table::Match;
 using table::Records;
-using testing::ElementsAre;
 using enum KkCard::Name;
 
 // Captures by the rank that they earn.
@@ -43,48 +41,29 @@ struct Round {
   data::GameState state = data::GAME_STATE_FINISH;
 };
 
-/// Stores a match with these captures; the other cards fill the hands, the field and the deck.
-void Store(const Round& round) {
-  data::KkGameData& match = Match();
-  match.OnSetDefault();
-  match.gameState = round.state;
-  match.currentPlayer = round.winner;
-  match.victoryChainNum = round.streak;
-  for (int step = 0; step < KkCard::kCount; ++step) {
+/// A table with these captures; other cards fill the hands and the field.
+support::Table TableOf(const Round& round) {
+  support::Table table{.taken = round.own,
+                       .enemyTaken = round.opponents,
+                       .state = round.state,
+                       .winner = round.winner,
+                       .streak = round.streak};
+  for (int step = 0; table.field.size() < 4; ++step) {
     const KkCard card = KkCard::At(step * 11 % KkCard::kCount);
-    if (std::ranges::count(round.own, card)) {
-      match.getSelfCardIndexsList[card.cardType()].push_back(card.index());
-    } else if (std::ranges::count(round.opponents, card)) {
-      match.getEnemyCardIndexsList[card.cardType()].push_back(card.index());
-    } else if (match.handSelfCardIndexs.size() < 3) {
-      match.handSelfCardIndexs.push_back(card.index());
-    } else if (match.handEnemyCardIndexs.size() < 3) {
-      match.handEnemyCardIndexs.push_back(card.index());
-    } else if (const int slot = match.fieldEmptyDataList.size(); slot < 4) {
-      match.fieldEmptyDataList[slot] = card.index();
-    } else {
-      match.deckCardIndexs.push_back(card.index());
-    }
+    if (std::ranges::count(round.own, card) || std::ranges::count(round.opponents, card)) continue;
+    (table.hand.size() < 3        ? table.hand
+     : table.enemyHand.size() < 3 ? table.enemyHand
+                                  : table.field)
+        .push_back(card);
   }
-  match.OnSave();
-  Records().commonData().firstPlayFlg = true;
-  Records().commonData().OnSave();
-}
-
-std::vector<std::string> Journal() {
-  std::vector<std::string> lines;
-  for (const auto& entry : Records().playHistoryData().GetHistoryRecords()) {
-    lines.push_back(
-        fmt::format("{} {} {}", entry.resultType, entry.resultPoint, entry.victoryChainNum));
-  }
-  return lines;
+  return table;
 }
 
 int Statistic(KkRecordData::RecordParam param) {
   return Records().recordData().GetDicRecordParamValue(param);
 }
 
-class Rewards : public support::Journey {
+class Rewards : public support::MatchJourney {
  protected:
   Rewards() {
     // A blank title keeps its notices and uploads out of the records under test.
@@ -94,10 +73,8 @@ class Rewards : public support::Journey {
   /// Starts the game as a player does, so that it has its catalogue and packs, then resumes.
   void Resume(const Round& round) {
     if (!game) LaunchToTitle();
-    Store(round);
-    app::TransitionController::LoadLevel("Game");
-    game->WaitForScene("Transition");
-    game->WaitForScene("Game");
+    TableOf(round).Store();
+    EnterMatch();
   }
 
   void WaitFor(std::string_view button) {
@@ -202,7 +179,7 @@ TEST_F(Rewards, ABigWinIsBookedShownAndRewardedOnce) {
   Present().OnPresentTouch(36);
   Film("present_b", 16, 0.2f);
   EXPECT_EQ(CopiesOwned(), 1);
-  EXPECT_THAT(Journal(), ElementsAre("WIN 36 8"));
+  EXPECT_EQ(Journal(), "WIN 36 8");
   EXPECT_EQ(Match().gameState, data::GAME_STATE_DEAL_START);
   EXPECT_TRUE(
       data::KkFlashData::instance().kvs.contains(data::KkFlashData::COLLECTION_DOWLOAD_CHECK));
@@ -254,7 +231,7 @@ TEST_F(Rewards, ATenthWinBringsASecondPresentAndTheShareWindow) {
   EXPECT_EQ(Present().rank, data::ArtRank::RANK_B);
   EXPECT_TRUE(game->ShowsSprite("badge_streak"));
   EXPECT_NEAR(game->Find("Picture/ArtSet/Art")->centre.y, 300, 1);
-  EXPECT_THAT(Journal(), ElementsAre("WIN 5 10", "WIN 5 10"));
+  EXPECT_EQ(Journal(), "WIN 5 10, WIN 5 10");
   EXPECT_THAT(game->TakeEvents(),
               testing::Contains(testing::Field(&driver::Event::name,
                                                testing::HasSubstr("/R/msg/text/10%E9%80%A3"))));
@@ -276,7 +253,7 @@ TEST_F(Rewards, APictureBackFromTheCollectionBooksNothingAndItsPriceRollsToTime)
   EXPECT_TRUE(game->ShowsSprite("item_" + art->artId));
   EXPECT_EQ(game->TextOf("Owned"), "2");
   EXPECT_FALSE(game->ShowsSprite("badge_new"));
-  EXPECT_THAT(Journal(), testing::IsEmpty());
+  EXPECT_EQ(Journal(), "");
 
   // Three digits take 40 steps, of which the last ten show all but the first.
   const engine::RoutineHandle roll = Present().StartRoutine(Present().SetPriceAnimetion(987));
@@ -298,7 +275,7 @@ TEST_F(Rewards, StreakPresentsCycleThroughTheRanks) {
 TEST_F(Rewards, AnEmptyDrawStillBooksTheWinAndOffersTheWayOn) {
   // Without the start-up there is no catalogue.
   options.firstScene = "Game";
-  options.beforeFirstScene = [] { Store({.own = kRankB, .streak = 9}); };
+  options.beforeFirstScene = [] { TableOf({.own = kRankB, .streak = 9}).Store(); };
   Launch();
   game->WaitAndPress("OnButtonGacha");
   game->WaitAndPress("OnButtonVictoryChain");
@@ -306,7 +283,7 @@ TEST_F(Rewards, AnEmptyDrawStillBooksTheWinAndOffersTheWayOn) {
   game->Wait(0.5f);
   Shot("present_empty");
   EXPECT_FALSE(game->CanPress("OnButtonCollection"));
-  EXPECT_THAT(Journal(), ElementsAre("WIN 5 10", "WIN 5 10"));
+  EXPECT_EQ(Journal(), "WIN 5 10, WIN 5 10");
   EXPECT_EQ(Match().gameState, data::GAME_STATE_DEAL_START);
   EXPECT_EQ(Records().collectionData().GetTotalPrice(), 0);
 }
@@ -335,7 +312,7 @@ TEST_F(Rewards, AWinWithoutPointsStaysAWinThroughTheFieldCheck) {
 TEST_F(Rewards, TheNextResultStartsUnscrolled) {
   Resume({.own = kRankS});
   WaitFor("OnButtonGacha");
-  Store({.own = kRankB});
+  TableOf({.own = kRankB}).Store();
   auto& result = Result();
   result.RemoveResult();
   result.StartRoutine(result.SetResult(0));
@@ -386,7 +363,7 @@ TEST_F(Rewards, AShortStreakEndsAtOnceAndALongOneCountsDownBeyondRetry) {
   WaitFor("OnButtonLoseTitle");
   Shot("result_loss");
   EXPECT_FALSE(game->CanPress("OnButtonLoseRetry"));
-  EXPECT_THAT(Journal(), ElementsAre("LOSE 1 0"));
+  EXPECT_EQ(Journal(), "LOSE 1 0");
   EXPECT_EQ(Match().gameState, data::GAME_STATE_INIT);
 
   Resume({.opponents = kRankA, .streak = 23, .winner = data::PLAYER_TYPE_ENEMY});

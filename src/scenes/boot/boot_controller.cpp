@@ -12,6 +12,7 @@
 #include "data/general_data.h"
 #include "data/heart_data.h"
 #include "data/option_data.h"
+#include "data/records.h"
 #include "data/url_constants.h"
 #include "data/user_save_data.h"
 #include "device/plugin_utility.h"
@@ -42,7 +43,7 @@ constexpr float kSplashFade = 0.3f, kSplashShown = 2, kSplashGone = 0.5f;
 constexpr float kMessagePoll = 0.1f;
 constexpr float kStoreOpening = 0.1f;
 
-data::KkDataManager& Records() { return data::KkDataManager::instance(); }
+using data::Records;
 data::KkGeneralData& General() { return Records().generalData(); }
 
 bool HasUser() { return UserSaveData::instance().HasUser(); }

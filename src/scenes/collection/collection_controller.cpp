@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "data/collection_data.h"
 #include "data/flash_data.h"
+#include "data/records.h"
 #include "data/server_art_data.h"
 #include "tween/my_tween.h"
 
@@ -24,7 +25,7 @@ constexpr float kDoorOverlap = 0.5f;
 constexpr float kOpeningSoundDelay = 0.9f;
 
 app::SoundManager& Sound() { return app::SoundManager::instance(); }
-const data::KkCollectionData& Owned() { return data::KkDataManager::instance().collectionData(); }
+using data::Owned;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "app/sound_manager.h"
 #include "base/log.h"
 #include "data/collection_data.h"
+#include "data/records.h"
 #include "data/server_art_data.h"
 #include "scenes/collection/collection_controller.h"
 #include "scenes/collection/slide.h"
@@ -25,7 +26,7 @@ constexpr float kFadeTime = 0.3f, kFlightTime = 1, kSlideTime = 0.5f, kPagePollT
 /// Where a zoomed picture goes within its holder: to the middle of the screen.
 constexpr Vec3 kLandscapeZoom{0, -124, 0}, kUprightZoom{0, -168, 0};
 
-data::KkCollectionData& Owned() { return data::KkDataManager::instance().collectionData(); }
+using data::Owned;
 
 Vec3 OpenedScale(const ArtDataSprite& tile) {
   return {Vec2{CollectionInfo::CalcSmallRate(tile.ArtSize())}, 1};

@@ -2,6 +2,7 @@
 
 #include "app/sound_manager.h"
 #include "data/collection_data.h"
+#include "data/records.h"
 #include "data/server_art_data.h"
 #include "data/utility.h"
 #include "scenes/collection/slide.h"
@@ -20,7 +21,7 @@ constexpr float kSpringTime = 0.5f, kSwipeTime = 0.6f, kSlowTurnTime = 1;
 /// From a picture's lower edge to the middle of its plate.
 constexpr float kPlateDrop = 25;
 
-const data::KkCollectionData& Owned() { return data::KkDataManager::instance().collectionData(); }
+using data::Owned;
 
 }  // namespace
 

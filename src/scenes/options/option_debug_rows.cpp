@@ -12,6 +12,7 @@
 #include "data/game_data.h"
 #include "data/general_data.h"
 #include "data/history_data.h"
+#include "data/records.h"
 #include "data/server_art_data.h"
 #include "data/user_life_data.h"
 #include "data/user_save_data.h"
@@ -30,7 +31,7 @@ using server::InheritConnector;
 constexpr int kDrawCount = 5;
 constexpr int kCardCountStep = 500;
 
-data::KkDataManager& Records() { return data::KkDataManager::instance(); }
+using data::Records;
 
 void Reset(data::LocalRecord& record) {
   record.OnSetDefault();

@@ -6,6 +6,7 @@
 #include "data/constants.h"
 #include "data/general_data.h"
 #include "data/heart_data.h"
+#include "data/records.h"
 #include "data/server_data.h"
 #include "data/server_switches.h"
 #include "data/url_constants.h"
@@ -47,7 +48,7 @@ constexpr ReviewRequest kFurtherRequest{
     "「コルカ NAVELO」がもっと楽しくなります！\nお手数ですが、再レビューをお願いします",
     "buttun_txt_asondehosiikara", "buttun_txt_atodekangaeru", "buttun_txt_osusumesitakunai"};
 
-data::KkDataManager& Records() { return data::KkDataManager::instance(); }
+using data::Records;
 
 void StoreGeneral(KkGeneralData::GeneralDataType key, int value) {
   Records().generalData().SetInt(key, value);
