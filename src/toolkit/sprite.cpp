@@ -71,9 +71,11 @@ struct Brush {
 
   void Part(const Rect& source, const Rect& box, float density) const {
     if (box.min.x >= box.max.x || box.min.y >= box.max.y) return;
-    // One enlarged sprite is not worth the memory of a large page's finer copy.
+    // One enlarged sprite is not worth the memory of a large page's finer copy. A small window may
+    // still use the copy of a full-size one, or its raised and cut-in cards would blur.
     if (texture.width * texture.height > kLargePagePixels) {
-      density = std::max(density, TexelsPerUnit() / engine::Screen::Current().PixelsPerUnit());
+      const float pixelsPerUnit = std::max(engine::Screen::Current().PixelsPerUnit(), 1.f);
+      density = std::max(density, TexelsPerUnit() / pixelsPerUnit);
     }
     painter.Draw(texture, LevelFor(texture, density), source, box, color, additive);
   }
