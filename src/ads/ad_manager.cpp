@@ -100,6 +100,7 @@ int AdManager::ChoiceRandomIndex(const std::vector<int>& weights) {
   const int count = static_cast<int>(weights.size());
   if (count <= 1) return count - 1;
   std::vector<int64_t> totals;
+  totals.reserve(weights.size());
   int64_t sum = 0;
   for (const int weight : weights) totals.push_back(sum += std::max(weight, 0));
   if (sum == 0) return random.Next(count);

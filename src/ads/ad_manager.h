@@ -44,6 +44,7 @@ class AdManager final : public engine::Component {
   template <class Handle>
   Handle ChoiceRandom(const std::vector<Handle>& list) {
     std::vector<int> weights;
+    weights.reserve(list.size());
     for (const Handle& each : list) weights.push_back(each->priority);
     return list.empty() ? Handle() : list[ChoiceRandomIndex(weights)];
   }

@@ -120,7 +120,7 @@ void AdResult::Add(std::vector<Record>& list, Record record, const std::string& 
 void AdResult::EngineAnalyticsCustomEvent(const std::string& name,
                                           const EventParameters& parameters) {
   std::string event = name + ",{";
-  for (const auto& [key, value] : parameters) event += key + "=" + value + ",";
+  for (const auto& [key, value] : parameters) event += fmt::format("{}={},", key, value);
   event += "}";
   base::LogDebug("{}", event);
   engine::ReportOutput("analytics", event);

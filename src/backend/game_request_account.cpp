@@ -22,7 +22,7 @@ Code CheckName(const std::string& name) {
   return std::ranges::any_of(characters, IsRefusedInName) ? Code::NameRefused : Code::Success;
 }
 
-const std::string& RequireName(const std::string& name) {
+std::string RequireName(std::string name) {
   if (const Code fault = CheckName(name); fault != Code::Success) throw Refusal{fault};
   return name;
 }

@@ -35,7 +35,10 @@ std::optional<bool> ParseBool(std::string_view text) {
 std::string UnescapeQuotes(std::string_view text) {
   std::string plain;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size() && text[++i] != '"') plain += '\\';
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      ++i;
+      if (text[i] != '"') plain += '\\';
+    }
     plain += text[i];
   }
   return plain;

@@ -54,6 +54,7 @@ class OrderedMap {
 
   std::vector<Value> Values() const {
     std::vector<Value> values;
+    values.reserve(entries.size());
     for (const Entry& entry : entries) values.push_back(entry.second);
     return values;
   }

@@ -49,7 +49,7 @@ std::string PluginUtility::BundleVersion() {
 }
 
 std::string PluginUtility::GetUniqueId() {
-  const std::string engineId = engine::Provided<engine::Host>().Device().uniqueId;
+  std::string engineId = engine::Provided<engine::Host>().Device().uniqueId;
   if (!IsRefused(engineId)) return engineId;
   for (const auto read : {&getIMEI, &getIMSI, +[] { return getMacAddress("wlan0"); }}) {
     const std::string digest = DigestOf(read());

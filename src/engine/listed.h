@@ -18,6 +18,10 @@ class Listed : public Component {
  protected:
   void WhenEnabled() override { All().push_back(static_cast<Self*>(this)); }
   void WhenDisabled() override { std::erase(All(), this); }
+
+ private:
+  friend Self;
+  Listed() = default;
 };
 
 }  // namespace engine

@@ -64,6 +64,7 @@ void World::Bury() {
   for (bool stirred = true; stirred;) {
     const size_t before = condemned();
     std::vector<Component*> dying;
+    dying.reserve(doomedComponents.size());
     for (const Ref<Component>& component : doomedComponents) dying.push_back(component.Get());
     for (const Ref<Node>& node : doomedNodes) {
       for (Component* component : node->GetInChildren<Component>(true)) dying.push_back(component);

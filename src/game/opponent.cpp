@@ -43,10 +43,10 @@ Opponent::PlayerLevel Opponent::DrawLevel(int streak, base::Random& random) {
 
   const auto& weights = *std::ranges::find_if(
       kLevelWeights, [streak](const auto& row) { return streak <= row.upToStreak; });
-  int roll = random.Next(100);
-  if ((roll -= weights.hard) < 0) return HARD;
-  if ((roll -= weights.normal) < 0) return NORMAL;
-  return roll < weights.easy2 ? EASY_2 : EASY_1;
+  const int roll = random.Next(100);
+  if (roll < weights.hard) return HARD;
+  if (roll < weights.hard + weights.normal) return NORMAL;
+  return roll < weights.hard + weights.normal + weights.easy2 ? EASY_2 : EASY_1;
 }
 
 KkCard Opponent::SelectTakeOutCard(const Cards& takeoutCards, const Cards& fieldCards,

@@ -51,11 +51,10 @@ MyJsonObject WriteCounts(const std::string_view (&keys)[size],
 }
 
 /// Anything else would read as empty, and so wipe what the device has.
-const MyJsonObject& RequireObject(const MyJsonObject& node) {
+void RequireObject(const MyJsonObject& node) {
   const bool empty = (node.type == MyJsonObject::NULL_VALUE && node.str.empty()) ||
                      (node.type == MyJsonObject::ARRAY && node.list.empty());
   if (node.type != MyJsonObject::OBJECT && !empty) throw base::FormatError("not an object");
-  return node;
 }
 
 /// Only the counts that the object names.
@@ -84,9 +83,11 @@ MyJsonObject WriteCards(const CardCounts& cards) {
 
 /// The keys that went out as "0" come back as "_0".
 CardCounts ReadCards(const MyJsonObject& grid) {
+  RequireObject(grid);
   CardCounts cards;
   for (int month = 0; month < data::kMonthCount; ++month) {
-    const MyJsonObject& row = RequireObject(RequireObject(grid)[fmt::format("_{}", month)]);
+    const MyJsonObject& row = grid[fmt::format("_{}", month)];
+    RequireObject(row);
     for (int card = 0; card < data::kCardsPerMonth; ++card) {
       cards.getNums[month][card] = row.GetFieldInt(fmt::format("_{}", card));
     }
@@ -152,7 +153,8 @@ void ReadResponseCollection(const MyJsonObject& block) {
   base::LogDebug("ReadResponseCollection:{}", block.print());
   const auto& catalogue = data::ServerArtData::instance();
   std::vector<std::pair<data::ArtPtr, int>> owned;
-  for (const std::string& artId : RequireObject(block).keys) {
+  RequireObject(block);
+  for (const std::string& artId : block.keys) {
     // Checked before the count is looked up, which keeps a huge block of made-up ids cheap.
     const data::ArtPtr art = catalogue.GetArtData(artId);
     if (!art || !catalogue.GetArtGroupData(artId)) {

@@ -10,7 +10,6 @@ namespace {
 using engine::Curve;
 using engine::Ease;
 using engine::Node;
-using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
 using toolkit::AddSprite;

@@ -17,7 +17,8 @@ void GameEventManager::DestroyInstance() {
 }
 
 void GameEventManager::EventCounterSub(GameEventCounterEvent e) {
-  if (counts[e] > 0 && --counts[e] == 0) (this->*counterEventList[e])();
+  if (counts[e] <= 0) return;
+  if (--counts[e] == 0) (this->*counterEventList[e])();
 }
 
 void GameEventManager::EventAllCard2Deck() {

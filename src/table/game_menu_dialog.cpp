@@ -48,7 +48,7 @@ void GameMenuDialog::AdjustDialogSizeAndPos() {
   dialog->SetSize(kWidth, static_cast<int>(std::ceil(total)), false);
 
   float y = total / 2 - MARGIN_SIZE;
-  const auto place = [&y](const Component& item, float halfHeight) {
+  const auto place = [&y](const Component& item, int halfHeight) {
     item.GetNode().position = {0, y - halfHeight, 0};
     y -= 2 * halfHeight + MARGIN_SIZE;
   };

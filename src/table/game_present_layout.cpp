@@ -186,7 +186,7 @@ void AddShareWindow(GamePresentViewer& viewer, Node& front) {
   const bool withNote = CardDrop() == 0;
   const float height = withNote ? 132 : 98;
   Node& window =
-      front.AddChild("Share", {0, height / 2 - engine::Screen::Current().rootHeight / 2, 0});
+      front.AddChild("Share", {0, (height - engine::Screen::Current().rootHeight) / 2, 0});
   viewer.tubuyaki = window.Add<tween::OutsideTween>(tween::OutsideTween::OUTSIDE_BOTTOM, height);
   viewer.tubuyaki->SetOriginalPos(window.position);
   constexpr int kDepth = 40;

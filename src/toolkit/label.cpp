@@ -72,7 +72,8 @@ void Label::PaintGlyphs(Painter& painter, Color tint, float outline, Vec2 offset
   // At its natural size each texel of a glyph lands on exactly one pixel.
   const bool exact = std::abs(nodeScale - 1) < 1e-3f && wanted <= kLargestRaster;
   const float unitsPerTexel = exact ? 1 / pixelsPerUnit : layout.fontSize / raster;
-  const int fat = outline > 0 ? std::max(1, static_cast<int>(outline / unitsPerTexel + 0.5f)) : 0;
+  const int fat =
+      outline > 0 ? std::max(1, static_cast<int>(std::lround(outline / unitsPerTexel))) : 0;
 
   auto& fonts = engine::Provided<engine::Fonts>();
   const Vec2 align = PivotOffset(pivot);

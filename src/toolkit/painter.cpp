@@ -12,7 +12,7 @@ namespace {
 
 engine::Vertex MakeVertex(Vec2 pixel, Vec2 uv, engine::Color color, float opacity, bool additive) {
   const auto byte = [opacity](float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * opacity * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lrint(std::clamp(channel, 0.f, 1.f) * opacity * 255));
   };
   return {pixel, byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1), uv};
 }

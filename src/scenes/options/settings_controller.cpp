@@ -42,8 +42,8 @@ void SettingsController::BuildRows(std::vector<GridData> rows) {
   for (int id = 0; id < std::ssize(GRID_DATA); ++id) {
     const GridData& row = GRID_DATA[id];
     const int buttonNum = static_cast<int>(row.buttonNames.size());
-    std::vector<bool> selectables;
-    for (int i = 0; i < buttonNum; ++i) selectables.push_back(i == Record().Get(row.saveDataType));
+    std::vector<bool> selectables(buttonNum);
+    for (int i = 0; i < buttonNum; ++i) selectables[i] = i == Record().Get(row.saveDataType);
     auto* contents = data::Utility::InstantiatePrefab(configGridConstantsPrefub, grid->GetNode(),
                                                       "Row" + std::to_string(id))
                          .Get<ConfigGridContents>();

@@ -35,7 +35,8 @@ struct HeartGrid {
   float RowStep() const { return kRowStep * scale; }
   float HalfWidth() const { return kColumnStep * scale * (columns - 1) / 2; }
   Vec3 Heart(int i) const {
-    return {kColumnStep * scale * (i % columns) - HalfWidth(), -RowStep() * (i / columns), 0};
+    const int row = i / columns, column = i % columns;
+    return {kColumnStep * scale * column - HalfWidth(), -RowStep() * row, 0};
   }
   Vec3 Timer() const { return {0, -RowStep() * (wraps ? 2 : 1), 0}; }
   Vec3 Surplus() const {
@@ -89,7 +90,7 @@ void TitleController::CreatLife(int heartValue, int heartCase) {
 
   const Vec3 anchor = hearts->position;
   heartLabelSp->GetNode().position =
-      anchor + Vec3{0, grid.RowStep() / 2 + heartLabelSp->height / 2, 0};
+      anchor + Vec3{0, (grid.RowStep() + heartLabelSp->height) / 2, 0};
   heartTime->position = heartConnectSp->GetNode().position = anchor + grid.Timer();
   heartPlus->position = anchor + grid.Surplus();
   heartPlus->scale = Vec3{grid.mini ? kMiniSurplusScale : 1};
