@@ -7,6 +7,7 @@
 
 #include "engine/scenes.h"
 #include "support/player_bot.h"
+#include "table/game_dialog.h"
 #include "table/game_result_viewer.h"
 
 namespace support {
@@ -71,12 +72,27 @@ bool IsAtTable(const Driver& game) {
   return game.Scene() == "Game" && !engine::IsSceneLoadPending();
 }
 
+/// The table's question can be dragged so far aside that an answer leaves the screen.
+bool PullQuestionBack(Driver& game) {
+  const engine::Node& dialog = Match().gameDialog->GetNode();
+  const auto canPressBoth = [&game](auto no, auto yes) {
+    return game.CanPress(no) && game.CanPress(yes);
+  };
+  if (!dialog.IsActive() || canPressBoth("OnButtonNoneKoikoi", "OnButtonKoikoi") ||
+      canPressBoth("OnButtonPauseCancel", "OnButtonPauseOk")) {
+    return false;
+  }
+  const auto grip = driver::AimAt(dialog.Path()).point;
+  if (grip) game.Drag(*grip, *grip - engine::Vec2{dialog.position});
+  return true;
+}
+
 void Find(Driver& game, std::string_view goal, Ways ways, const std::function<bool()>& arrived) {
   PlayerBot bot(game, 1);
   int idleLooks = 0;
   for (int look = 0; look < kMostLooks; ++look) {
     if (game.HasQuit() || arrived()) return;
-    if (PressFirstOf(game, {kWaysOn, ways})) {
+    if ((IsAtTable(game) && PullQuestionBack(game)) || PressFirstOf(game, {kWaysOn, ways})) {
       idleLooks = 0;
     } else if (IsAtTable(game) && PlayerBot::IsAwaited()) {
       bot.Decide();
