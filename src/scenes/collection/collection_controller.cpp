@@ -1,5 +1,6 @@
 #include "scenes/collection/collection_controller.h"
 
+#include "ads/ad_manager_app.h"
 #include "app/sound_manager.h"
 #include "app/transition_controller.h"
 #include "base/log.h"
@@ -36,6 +37,8 @@ void CollectionController::WhenCreated() {
 }
 
 void CollectionController::WhenStarted() {
+  // A touch in the present's last moments can bring it back, and here it would cover the way out.
+  ads::AdManagerApp::instance().SetVisibleBunnerCorvane(false);
   Sound().PlayBGM(bgm, kMusicFadeTime);
   InitTouches();
   GoToPresentedPicture();
