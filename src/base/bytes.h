@@ -44,7 +44,6 @@ class ByteReader {
 
   size_t Position() const { return position; }
   size_t Length() const { return bytes.size(); }
-  bool AtEnd() const { return position == bytes.size(); }
 
  private:
   std::string_view Take(uint64_t size);

@@ -86,6 +86,9 @@ void CreatePrivateFolder(const std::string& path) {
 
 std::string ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-std::string AssetFolder() { return fs::path(ProgramFolder()).parent_path() / "share/koikoi"; }
+std::string AssetFolder() {
+  static const std::string folder = fs::path(ProgramFolder()).parent_path() / "share/koikoi";
+  return folder;
+}
 
 }  // namespace base

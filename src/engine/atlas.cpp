@@ -153,10 +153,6 @@ AtlasPtr ReopenPack(std::string_view bytes, const std::string& name) {
   return ReadPack(bytes, name, false);
 }
 
-std::optional<std::string> LoadText(const std::string& path) {
-  return base::ReadFile(base::AssetFolder() + "/" + path);
-}
-
 void UnloadUnusedAssets() {
   std::erase_if(Singleton<LoadedAtlases>().byPath,
                 [](const auto& loaded) { return loaded.second.use_count() <= 1; });

@@ -43,8 +43,6 @@ AtlasPtr DecodePack(std::string_view bytes, const std::string& name);
 /// Reads a pack that has passed `DecodePack` before. The archive's checksums show any damage since,
 /// so its pictures need not be decoded again.
 AtlasPtr ReopenPack(std::string_view bytes, const std::string& name);
-/// A file of assets/plain by its name there; none when it is missing.
-std::optional<std::string> LoadText(const std::string& path);
 /// Frees the built-in atlases that nothing holds.
 void UnloadUnusedAssets();
 
