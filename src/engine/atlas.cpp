@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <mutex>
+
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
@@ -66,9 +68,10 @@ AtlasPtr ReadManifest(const std::string& text, const std::string& name, const Op
   return atlas;
 }
 
-/// A ZIP archive in memory that yields only so many bytes in all.
+/// A ZIP archive that reads each file whole and checks it.
 class Archive {
  public:
+  /// Over bytes that must outlive it.
   explicit Archive(std::string_view bytes) {
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
     zip.reset(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr);
@@ -77,12 +80,18 @@ class Archive {
     throw std::runtime_error("not an archive");
   }
 
-  std::string Read(const std::string& name, size_t limit = kMaxPackBytes) {
+  /// Over a file, which stays open, so that replacing it on disk does not disturb the reader.
+  explicit Archive(const std::string& path) {
+    zip.reset(zip_open(path.c_str(), ZIP_RDONLY, nullptr));
+    if (!zip) throw std::runtime_error("not an archive");
+  }
+
+  std::string Read(const std::string& name, size_t limit) {
+    const std::lock_guard lock(reading);
     zip_stat_t stat;
-    if (zip_stat(zip.get(), name.c_str(), 0, &stat) != 0 || stat.size > std::min(limit, budget)) {
+    if (zip_stat(zip.get(), name.c_str(), 0, &stat) != 0 || stat.size > limit) {
       throw std::runtime_error("a file is missing or too large");
     }
-    budget -= stat.size;
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
         zip_fopen(zip.get(), name.c_str(), 0), zip_fclose);
     std::string bytes(stat.size, '\0');
@@ -96,23 +105,47 @@ class Archive {
 
  private:
   std::unique_ptr<zip_t, void (*)(zip_t*)> zip{nullptr, zip_discard};
-  size_t budget = kMaxPackBytes;
+  /// The library's archives are not for several threads at once.
+  std::mutex reading;
 };
 
-AtlasPtr ReadPack(std::string_view bytes, const std::string& name, bool decodePictures) {
-  try {
-    Archive archive(bytes);
-    int64_t pixels = 0;
-    const auto open = [&](const std::string& file, int width, int height) {
-      auto png = std::make_shared<const std::string>(archive.Read(file));
-      pixels += width * height;
-      if (pixels > kMaxPackPixels ||
-          (decodePictures && !Provided<Host>().IsPicture(*png, width, height))) {
-        throw std::runtime_error("a picture is damaged");
+/// How a pack's pictures are kept once they have been checked.
+enum class Keep { InMemory, OnDisk };
+
+AtlasPtr ReadPack(const std::shared_ptr<Archive>& archive, const std::string& name,
+                  bool decodePictures, Keep keep) {
+  size_t bytes = 0;
+  int64_t pixels = 0;
+  const auto read = [&](const std::string& file, size_t limit) {
+    std::string content = archive->Read(file, std::min(limit, kMaxPackBytes - bytes));
+    bytes += content.size();
+    return content;
+  };
+  const auto open = [&](const std::string& file, int width, int height) {
+    auto png = std::make_shared<const std::string>(read(file, kMaxPackBytes));
+    pixels += width * height;
+    if (pixels > kMaxPackPixels ||
+        (decodePictures && !Provided<Host>().IsPicture(*png, width, height))) {
+      throw std::runtime_error("a picture is damaged");
+    }
+    if (keep == Keep::InMemory) return std::function<std::string()>([png] { return *png; });
+    return std::function<std::string()>([archive, file, name, size = png->size()] {
+      try {
+        return archive->Read(file, size);
+      } catch (const std::exception& failure) {
+        base::LogWarning("the picture pack '{}' has changed on disk: {}", name, failure.what());
+        return std::string();
       }
-      return [png] { return *png; };
-    };
-    return ReadManifest(archive.Read(kManifest, kMaxManifestBytes), name, open);
+    });
+  };
+  return ReadManifest(read(kManifest, kMaxManifestBytes), name, open);
+}
+
+/// Runs `read`, logging why the pack cannot be read.
+template <class Read>
+AtlasPtr Guarded(const std::string& name, Read read) {
+  try {
+    return read();
   } catch (const std::exception& failure) {
     base::LogWarning("the picture pack '{}' cannot be read: {}", name, failure.what());
     return nullptr;
@@ -146,11 +179,19 @@ bool HasAtlas(const std::string& path) {
 }
 
 AtlasPtr DecodePack(std::string_view bytes, const std::string& name) {
-  return ReadPack(bytes, name, true);
+  return Guarded(
+      name, [&] { return ReadPack(std::make_shared<Archive>(bytes), name, true, Keep::InMemory); });
 }
 
-AtlasPtr ReopenPack(std::string_view bytes, const std::string& name) {
-  return ReadPack(bytes, name, false);
+AtlasPtr ReopenPack(const std::string& file, const std::string& name) {
+  return Guarded(
+      name, [&] { return ReadPack(std::make_shared<Archive>(file), name, false, Keep::OnDisk); });
+}
+
+AtlasPtr Reissue(const Atlas& atlas) {
+  auto copy = std::make_shared<Atlas>(atlas);
+  for (const Texture& page : copy->pages) page.uploaded.reset();
+  return copy;
 }
 
 void UnloadUnusedAssets() {

@@ -40,9 +40,11 @@ AtlasPtr LoadAtlas(const std::string& path);
 bool HasAtlas(const std::string& path);
 /// Reads a picture pack from outside, checking all of it. Null when it is anything but pictures.
 AtlasPtr DecodePack(std::string_view bytes, const std::string& name);
-/// Reads a pack that has passed `DecodePack` before. The archive's checksums show any damage since,
-/// so its pictures need not be decoded again.
-AtlasPtr ReopenPack(std::string_view bytes, const std::string& name);
+/// Opens a pack file that has passed `DecodePack` before. The archive's checksums show any damage
+/// since, so its pictures need not be decoded again. They stay on disk until they are drawn.
+AtlasPtr ReopenPack(const std::string& file, const std::string& name);
+/// The same pictures, with device copies of its own that go with it.
+AtlasPtr Reissue(const Atlas& atlas);
 /// Frees the built-in atlases that nothing holds.
 void UnloadUnusedAssets();
 

@@ -23,7 +23,7 @@ PackRequest::PackRequest(std::string address, std::optional<int> version)
     : url(std::move(address)) {
   if (version) {
     cacheFile = fmt::format("{}/{}{}", FolderOf(url), *version, kPackExtension);
-    if (const auto cached = base::ReadFile(cacheFile)) pack = ReopenPack(*cached, url);
+    if (base::FileExists(cacheFile)) pack = ReopenPack(cacheFile, url);
   }
   if (pack) return;
   transfer = Provided<Http>().Start(
@@ -41,7 +41,10 @@ bool PackRequest::IsDone() {
     error = "the picture pack does not decode";
   } else if (!cacheFile.empty()) {
     base::RemovePath(FolderOf(url));
-    base::WriteFile(cacheFile, ended->reply.body);
+    // Reopened from the cache, so that its pictures need not stay in memory.
+    if (base::WriteFile(cacheFile, ended->reply.body)) {
+      if (AtlasPtr cached = ReopenPack(cacheFile, url)) pack = std::move(cached);
+    }
   }
   return true;
 }

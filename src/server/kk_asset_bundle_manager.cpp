@@ -65,8 +65,18 @@ engine::AtlasPtr KkAssetBundleManager::LoadUIAtlas(const std::string& groupName)
     // The server may call a group built in that this version of the game does not have.
     return engine::HasAtlas(groupName) ? engine::LoadAtlas(groupName) : nullptr;
   }
-  const auto pack = instance().bundles.find(groupName);
-  return pack == instance().bundles.end() ? nullptr : pack->second;
+  KkAssetBundleManager& self = instance();
+  const auto pack = self.bundles.find(groupName);
+  if (pack == self.bundles.end()) return nullptr;
+  std::weak_ptr<const engine::Atlas>& lent = self.lent[groupName];
+  engine::AtlasPtr atlas = lent.lock();
+  if (!atlas) lent = atlas = engine::Reissue(*pack->second);
+  return atlas;
+}
+
+void KkAssetBundleManager::UnloadBundles() {
+  bundles.clear();
+  lent.clear();
 }
 
 void KkAssetBundleManager::Download() {
@@ -135,6 +145,7 @@ engine::Routine KkAssetBundleManager::_DownloadSub(std::string urlBase, std::str
   downloadSubSuccessFlg = www->Error().empty();
   if (downloadSubSuccessFlg) {
     bundles[groupName] = www->Pack();
+    lent.erase(groupName);
   } else {
     base::LogWarning("{}: {}", groupName, www->Error());
   }

@@ -40,7 +40,7 @@ class KkAssetBundleManager final : public engine::Component {
   void ReDownload(const Windows& windows);
   /// Forgets every pack and the cache, and has the next `Download` clear the cache again.
   void CleanCache();
-  void UnloadBundles() { bundles.clear(); }
+  void UnloadBundles();
   engine::Routine DebugLoad() { co_return; }
 
   /// The last run has stored a larger window.
@@ -54,7 +54,10 @@ class KkAssetBundleManager final : public engine::Component {
   void StoreWindows(const Windows& requested);
 
   std::array<std::string, 2> URL_BASE;
+  /// The packs as loaded. They are never drawn: scenes draw copies, so that the device's copies of
+  /// the pictures go when the last scene that shows them lets go.
   std::map<std::string, engine::AtlasPtr> bundles;
+  std::map<std::string, std::weak_ptr<const engine::Atlas>> lent;
   std::unique_ptr<engine::PackRequest> www;
   bool downloadEndFlg = false;
   bool downloadSubSuccessFlg = false;

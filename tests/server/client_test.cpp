@@ -404,6 +404,24 @@ TEST_F(PackTest, WindowsGrowOnlyWhenAllTheirPacksAreLoaded) {
   EXPECT_EQ(StoredWindow(), 2);
 }
 
+TEST_F(PackTest, ScenesShareAPackWhoseDeviceCopiesGoWithTheLastOfThem) {
+  for (int i = 0; i < 3; ++i) http->Answer(pack);
+  Run({2, 1, 1, 1, 1, 1});
+  engine::AtlasPtr shown = Packs::LoadUIAtlas("Spring01");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(Packs::LoadUIAtlas("Spring01"), shown);
+  const engine::Texture& page = shown->pages.front();
+  page.uploaded = std::make_shared<int>();
+  const std::weak_ptr<void> deviceCopy = page.uploaded;
+  // The pictures are read from the cached file, which stays open when the cache is cleared.
+  engine::PackRequest::ClearCache();
+  EXPECT_TRUE(page.levels.front()().starts_with("\x89PNG"));
+
+  shown.reset();
+  EXPECT_TRUE(deviceCopy.expired());
+  EXPECT_FALSE(Packs::LoadUIAtlas("Spring01")->pages.front().uploaded);
+}
+
 TEST_F(PackTest, ANegativeWindowAsksForNothing) {
   Run({INT_MIN, -1, 0, 0, 0, 0});
   EXPECT_EQ(Packs::BundleNum(), 0);
