@@ -14,6 +14,9 @@ using engine::Vertex;
 
 constexpr int kCornersOfTwoTriangles[] = {0, 1, 2, 0, 2, 3};
 constexpr size_t kIndicesPerQuad = std::size(kCornersOfTwoTriangles);
+/// Long enough for a texture to outlast a short pause in its use; the rest is decoded again.
+constexpr std::chrono::seconds kKeepIdleLevels{10};
+constexpr std::chrono::seconds kSweepEvery{1};
 
 SDL_Rect ToPixels(const engine::Rect& clip, const Viewport& viewport) {
   const engine::Rect seen = clip.Cut({{0, 0}, {viewport.width, viewport.height}});
@@ -23,6 +26,9 @@ SDL_Rect ToPixels(const engine::Rect& clip, const Viewport& viewport) {
 }
 
 }  // namespace
+
+Renderer::Renderer(std::shared_ptr<Window> window) : window(std::move(window)) {}
+Renderer::~Renderer() = default;
 
 void Renderer::Present(const engine::DrawList& list) {
   Draw(list, window->GetViewport(), true);
@@ -52,9 +58,12 @@ std::string Renderer::Capture(const engine::DrawList& list, int width, int heigh
 }
 
 void Renderer::Draw(const engine::DrawList& list, const Viewport& viewport, bool allowStandIns) {
+  const auto now = std::chrono::steady_clock::now();
   // All are requested first, so that the pages of a new scene are decoded side by side.
   for (const Batch& batch : list) {
-    TextureCopy::Of(*batch.texture, window).Request(*batch.texture, batch.level);
+    std::shared_ptr<TextureCopy> made;
+    TextureCopy::Of(*batch.texture, window, made).Request(*batch.texture, batch.level);
+    if (made) copies.push_back(made);
   }
   SDL_Renderer* context = window->Context();
   const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
@@ -62,8 +71,8 @@ void Renderer::Draw(const engine::DrawList& list, const Viewport& viewport, bool
   SDL_SetRenderDrawColor(context, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(context);
   for (const Batch& batch : list) {
-    SDL_Texture* texture =
-        TextureCopy::Of(*batch.texture, window).Get(*batch.texture, batch.level, allowStandIns);
+    auto& copy = *static_cast<TextureCopy*>(batch.texture->uploaded.get());
+    SDL_Texture* texture = copy.Get(*batch.texture, batch.level, allowStandIns, now);
     const SDL_Rect clip = ToPixels(batch.clip, viewport);
     if (!texture || SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(context, &clip);
@@ -76,6 +85,17 @@ void Renderer::Draw(const engine::DrawList& list, const Viewport& viewport, bool
                           sizeof(int));
   }
   SDL_RenderSetClipRect(context, nullptr);
+  LetGoOfIdleLevels(now);
+}
+
+void Renderer::LetGoOfIdleLevels(std::chrono::steady_clock::time_point now) {
+  if (now < nextSweep) return;
+  nextSweep = now + kSweepEvery;
+  std::erase_if(copies, [now](const std::weak_ptr<TextureCopy>& held) {
+    const std::shared_ptr<TextureCopy> copy = held.lock();
+    if (copy) copy->LetGoOfLevelsIdleSince(now - kKeepIdleLevels);
+    return !copy;
+  });
 }
 
 const int* Renderer::IndicesFor(size_t quads) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +10,14 @@
 
 namespace desktop {
 
-/// Draws lists of quads in a window or into a picture.
+class TextureCopy;
+
+/// Draws lists of quads in a window or into a picture. What no frame has drawn for a while leaves
+/// the graphics device.
 class Renderer {
  public:
-  explicit Renderer(std::shared_ptr<Window> window) : window(std::move(window)) {}
+  explicit Renderer(std::shared_ptr<Window> window);
+  ~Renderer();
 
   /// Shows the list. While a level of a texture is being decoded, another one stands in for it.
   void Present(const engine::DrawList& list);
@@ -24,9 +29,13 @@ class Renderer {
  private:
   void Draw(const engine::DrawList& list, const Viewport& viewport, bool allowStandIns);
   const int* IndicesFor(size_t quads);
+  void LetGoOfIdleLevels(std::chrono::steady_clock::time_point now);
 
   std::shared_ptr<Window> window;
   std::vector<int> indices;
+  /// Those made here, which may since have gone with their textures.
+  std::vector<std::weak_ptr<TextureCopy>> copies;
+  std::chrono::steady_clock::time_point nextSweep;
 };
 
 }  // namespace desktop

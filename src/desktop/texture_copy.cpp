@@ -39,13 +39,14 @@ SDL_BlendMode PremultipliedBlend() {
 TextureCopy::TextureCopy(const engine::Texture& texture, std::shared_ptr<Window> window)
     : window(std::move(window)), levels(std::max<size_t>(texture.levels.size(), 1)) {
   if (!GlyphPage::Of(texture)) return;
+  patched = true;
   const Picture blank(SDL_CreateRGBSurfaceWithFormat(0, texture.width, texture.height, 0, kFormat));
   levels[0] = {.texture = Upload(*blank), .settled = true};
 }
 
-TextureCopy& TextureCopy::Of(const engine::Texture& texture,
-                             const std::shared_ptr<Window>& window) {
-  if (!texture.uploaded) texture.uploaded = std::make_shared<TextureCopy>(texture, window);
+TextureCopy& TextureCopy::Of(const engine::Texture& texture, const std::shared_ptr<Window>& window,
+                             std::shared_ptr<TextureCopy>& made) {
+  if (!texture.uploaded) texture.uploaded = made = std::make_shared<TextureCopy>(texture, window);
   return *static_cast<TextureCopy*>(texture.uploaded.get());
 }
 
@@ -62,11 +63,17 @@ void TextureCopy::Request(const engine::Texture& texture, int level) {
       InBackground([read = texture.levels[level]] { return DecodePremultiplied(read); });
 }
 
-SDL_Texture* TextureCopy::Get(const engine::Texture& texture, int level, bool allowStandIn) {
+SDL_Texture* TextureCopy::Get(const engine::Texture& texture, int level, bool allowStandIn,
+                              FrameTime now) {
   if (const GlyphPage* page = GlyphPage::Of(texture)) return Patched(*page);
   Level& wanted = levels[level];
+  wanted.lastDrawn = now;
   if (wanted.settled) return wanted.texture.get();
-  if (allowStandIn && !IsReady(wanted.decoding) && Nearest(level)) return Nearest(level);
+  if (const int standIn = Nearest(level);
+      allowStandIn && !IsReady(wanted.decoding) && standIn >= 0) {
+    levels[standIn].lastDrawn = now;
+    return levels[standIn].texture.get();
+  }
   wanted.settled = true;
   if (const Picture picture = wanted.decoding.get()) {
     wanted.texture = Upload(*picture);
@@ -99,14 +106,24 @@ SDL_Texture* TextureCopy::Patched(const GlyphPage& page) {
   return texture;
 }
 
-SDL_Texture* TextureCopy::Nearest(int level) const {
+void TextureCopy::LetGoOfLevelsIdleSince(FrameTime cutoff) {
+  if (patched) return;
+  for (Level& level : levels) {
+    // A decoding that is still running is left to finish, rather than waited for.
+    const bool idle =
+        level.lastDrawn < cutoff && (!level.decoding.valid() || IsReady(level.decoding));
+    if (idle && (level.settled || level.decoding.valid())) level = {};
+  }
+}
+
+int TextureCopy::Nearest(int level) const {
   for (int distance = 1; distance < std::ssize(levels); ++distance) {
     for (const int other : {level - distance, level + distance}) {
       if (other < 0 || other >= std::ssize(levels)) continue;
-      if (levels[other].texture) return levels[other].texture.get();
+      if (levels[other].texture) return other;
     }
   }
-  return nullptr;
+  return -1;
 }
 
 }  // namespace desktop

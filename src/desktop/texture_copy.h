@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <vector>
@@ -13,34 +14,45 @@
 namespace desktop {
 
 using DeviceTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
+using FrameTime = std::chrono::steady_clock::time_point;
 
-/// The graphics device's copy of an `engine::Texture`, which owns it. Levels arrive as needed.
+/// The graphics device's copy of an `engine::Texture`, which owns it. Levels arrive as needed, and
+/// leave when no frame has drawn them for a while.
 class TextureCopy {
  public:
   TextureCopy(const engine::Texture& texture, std::shared_ptr<Window> window);
 
-  static TextureCopy& Of(const engine::Texture& texture, const std::shared_ptr<Window>& window);
+  /// The texture's copy; `made` is set to a new one.
+  static TextureCopy& Of(const engine::Texture& texture, const std::shared_ptr<Window>& window,
+                         std::shared_ptr<TextureCopy>& made);
   /// Whether the device already has all that there is of the level.
   static bool Holds(const engine::Texture& texture, int level);
 
   /// Starts to decode the level on another thread, unless that has been done.
   void Request(const engine::Texture& texture, int level);
-  /// The requested level, waiting for it unless another can stand in. Null when it is unreadable.
-  SDL_Texture* Get(const engine::Texture& texture, int level, bool allowStandIn);
+  /// The requested level for a frame drawn at `now`, waiting for it unless another can stand in.
+  /// Null when it is unreadable.
+  SDL_Texture* Get(const engine::Texture& texture, int level, bool allowStandIn, FrameTime now);
+  /// Frees the levels that no frame has drawn since `cutoff`; they are decoded again when needed.
+  /// Pages of characters stay, since they are only ever patched.
+  void LetGoOfLevelsIdleSince(FrameTime cutoff);
 
  private:
   struct Level {
     std::future<Picture> decoding;
     DeviceTexture texture;
     bool settled = false;
+    FrameTime lastDrawn;
   };
 
   DeviceTexture Upload(const SDL_Surface& picture) const;
   SDL_Texture* Patched(const GlyphPage& page);
-  SDL_Texture* Nearest(int level) const;
+  /// The nearest level that the device holds, or -1.
+  int Nearest(int level) const;
 
   std::shared_ptr<Window> window;
   std::vector<Level> levels;
+  bool patched = false;
 };
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include "desktop/display.h"
 #include "desktop/font_library.h"
 #include "desktop/picture.h"
+#include "desktop/texture_copy.h"
 #include "engine/scenes.h"
 #include "support/bare_runtime.h"
 #include "support/journey.h"
@@ -149,6 +150,37 @@ TEST_F(Drawing, TextLooksTheSameAfterItsPagesHaveBeenDropped) {
     engine::Provided<engine::Fonts>().Rasterise(Font::Gothic, U'花', size, 0);
   }
   EXPECT_TRUE(Capture() == before);
+}
+
+TEST_F(Drawing, IdleLevelsLeaveTheDeviceAndComeBackWhenDrawn) {
+  using desktop::TextureCopy;
+  using std::chrono_literals::operator""h;
+  const auto window = desktop::Window::OpenOffscreen();
+  const auto drawn = std::chrono::steady_clock::now();
+  const engine::AtlasPtr atlas = Plain(0xffffffff);
+  const engine::Texture& page = atlas->pages[0];
+  std::shared_ptr<TextureCopy> made;
+  TextureCopy& copy = TextureCopy::Of(page, window, made);
+  EXPECT_EQ(made.get(), &copy);
+  copy.Request(page, 1);
+  ASSERT_TRUE(copy.Get(page, 1, false, drawn));
+  copy.LetGoOfLevelsIdleSince(drawn);
+  EXPECT_TRUE(TextureCopy::Holds(page, 1));
+  copy.LetGoOfLevelsIdleSince(drawn + 1h);
+  EXPECT_FALSE(TextureCopy::Holds(page, 1));
+  copy.Request(page, 1);
+  EXPECT_TRUE(copy.Get(page, 1, false, drawn + 2h));
+  EXPECT_TRUE(TextureCopy::Holds(page, 1));
+
+  // A page of characters is only ever patched, so it cannot be made again.
+  const engine::Glyph glyph =
+      engine::Provided<engine::Fonts>().Rasterise(Font::Gothic, U'花', 40, 0);
+  ASSERT_TRUE(glyph.texture);
+  TextureCopy& characters = TextureCopy::Of(*glyph.texture, window, made);
+  SDL_Texture* const patched = characters.Get(*glyph.texture, 0, false, drawn);
+  ASSERT_TRUE(patched);
+  characters.LetGoOfLevelsIdleSince(drawn + 1h);
+  EXPECT_EQ(characters.Get(*glyph.texture, 0, false, drawn), patched);
 }
 
 TEST_F(Drawing, OnlyAChangeIsDrawn) {
