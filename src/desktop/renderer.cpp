@@ -15,7 +15,11 @@ using engine::Vertex;
 constexpr int kCornersOfTwoTriangles[] = {0, 1, 2, 0, 2, 3};
 constexpr size_t kIndicesPerQuad = std::size(kCornersOfTwoTriangles);
 /// Long enough for a texture to outlast a short pause in its use; the rest is decoded again.
-constexpr std::chrono::seconds kKeepIdleLevels{10};
+constexpr std::chrono::seconds kKeepIdleLevels{3};
+/// When the device holds more than so many screens of pictures, only what was drawn this long ago
+/// stays.
+constexpr size_t kCrowdedAfterScreens = 16;
+constexpr std::chrono::milliseconds kKeepWhenCrowded{250};
 constexpr std::chrono::seconds kSweepEvery{1};
 
 SDL_Rect ToPixels(const engine::Rect& clip, const Viewport& viewport) {
@@ -85,17 +89,21 @@ void Renderer::Draw(const engine::DrawList& list, const Viewport& viewport, bool
                           sizeof(int));
   }
   SDL_RenderSetClipRect(context, nullptr);
-  LetGoOfIdleLevels(now);
+  LetGoOfIdleLevels(now, size_t{4} * kCrowdedAfterScreens * viewport.width * viewport.height);
 }
 
-void Renderer::LetGoOfIdleLevels(std::chrono::steady_clock::time_point now) {
-  if (now < nextSweep) return;
-  nextSweep = now + kSweepEvery;
-  std::erase_if(copies, [now](const std::weak_ptr<TextureCopy>& held) {
-    const std::shared_ptr<TextureCopy> copy = held.lock();
-    if (copy) copy->LetGoOfLevelsIdleSince(now - kKeepIdleLevels);
-    return !copy;
+void Renderer::LetGoOfIdleLevels(std::chrono::steady_clock::time_point now, size_t crowded) {
+  size_t held = 0;
+  std::erase_if(copies, [&held](const std::weak_ptr<TextureCopy>& copy) {
+    const std::shared_ptr<TextureCopy> alive = copy.lock();
+    if (alive) held += alive->Bytes();
+    return !alive;
   });
+  const bool isCrowded = held > crowded;
+  if (!isCrowded && now < nextSweep) return;
+  nextSweep = now + kSweepEvery;
+  const auto cutoff = now - (isCrowded ? kKeepWhenCrowded : kKeepIdleLevels);
+  for (const std::weak_ptr<TextureCopy>& copy : copies) copy.lock()->LetGoOfLevelsIdleSince(cutoff);
 }
 
 const int* Renderer::IndicesFor(size_t quads) {

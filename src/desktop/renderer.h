@@ -29,7 +29,8 @@ class Renderer {
  private:
   void Draw(const engine::DrawList& list, const Viewport& viewport, bool allowStandIns);
   const int* IndicesFor(size_t quads);
-  void LetGoOfIdleLevels(std::chrono::steady_clock::time_point now);
+  /// `crowded` is how many bytes of pictures the device may hold before it keeps only the freshest.
+  void LetGoOfIdleLevels(std::chrono::steady_clock::time_point now, size_t crowded);
 
   std::shared_ptr<Window> window;
   std::vector<int> indices;

@@ -77,6 +77,7 @@ SDL_Texture* TextureCopy::Get(const engine::Texture& texture, int level, bool al
   wanted.settled = true;
   if (const Picture picture = wanted.decoding.get()) {
     wanted.texture = Upload(*picture);
+    wanted.bytes = size_t{4} * picture->w * picture->h;
   } else {
     base::LogError("a picture of {} x {} cannot be read", texture.width, texture.height);
   }
@@ -114,6 +115,12 @@ void TextureCopy::LetGoOfLevelsIdleSince(FrameTime cutoff) {
         level.lastDrawn < cutoff && (!level.decoding.valid() || IsReady(level.decoding));
     if (idle && (level.settled || level.decoding.valid())) level = {};
   }
+}
+
+size_t TextureCopy::Bytes() const {
+  size_t bytes = 0;
+  for (const Level& level : levels) bytes += level.bytes;
+  return bytes;
 }
 
 int TextureCopy::Nearest(int level) const {

@@ -36,6 +36,8 @@ class TextureCopy {
   /// Frees the levels that no frame has drawn since `cutoff`; they are decoded again when needed.
   /// Pages of characters stay, since they are only ever patched.
   void LetGoOfLevelsIdleSince(FrameTime cutoff);
+  /// What the device holds of it.
+  size_t Bytes() const;
 
  private:
   struct Level {
@@ -43,6 +45,7 @@ class TextureCopy {
     DeviceTexture texture;
     bool settled = false;
     FrameTime lastDrawn;
+    size_t bytes = 0;
   };
 
   DeviceTexture Upload(const SDL_Surface& picture) const;
