@@ -7,24 +7,71 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/log.h"
 #include "base/text.h"
-#include "desktop/owned.h"
+#include "desktop/shared_library.h"
 
 namespace desktop {
+
+/// The transfer library's functions. Most launches never reach another machine, so the library is
+/// only loaded for the first request that does.
+struct CurlLibrary {
+  SharedLibrary library{"libcurl.so.4"};
+#define KOIKOI_CURL(name) \
+  decltype(&::curl_##name) name = library.Find<decltype(::curl_##name)>("curl_" #name)
+  KOIKOI_CURL(global_init);
+  KOIKOI_CURL(global_cleanup);
+  KOIKOI_CURL(easy_init);
+  KOIKOI_CURL(easy_cleanup);
+  KOIKOI_CURL(easy_setopt);
+  KOIKOI_CURL(easy_getinfo);
+  KOIKOI_CURL(easy_strerror);
+  KOIKOI_CURL(multi_init);
+  KOIKOI_CURL(multi_cleanup);
+  KOIKOI_CURL(multi_add_handle);
+  KOIKOI_CURL(multi_remove_handle);
+  KOIKOI_CURL(multi_perform);
+  KOIKOI_CURL(multi_poll);
+  KOIKOI_CURL(multi_info_read);
+  KOIKOI_CURL(slist_append);
+  KOIKOI_CURL(slist_free_all);
+  KOIKOI_CURL(url);
+  KOIKOI_CURL(url_set);
+  KOIKOI_CURL(url_get);
+  KOIKOI_CURL(url_cleanup);
+  KOIKOI_CURL(free);
+#undef KOIKOI_CURL
+};
+
 namespace {
+
+/// Null when the library cannot be loaded, which is logged once.
+const CurlLibrary* LoadCurl() {
+  static const std::unique_ptr<const CurlLibrary> loaded =
+      []() -> std::unique_ptr<const CurlLibrary> {
+    try {
+      return std::make_unique<const CurlLibrary>();
+    } catch (const std::exception& failure) {
+      base::LogWarning("nothing can be fetched from other machines: {}", failure.what());
+      return nullptr;
+    }
+  }();
+  return loaded.get();
+}
 
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMaxRedirects = 5;
 /// Large, because a download gets one turn in a step.
 constexpr long kReceiveBufferBytes = 256 << 10;
 
-std::string HostOf(const std::string& url) {
-  const Owned<CURLU, curl_url_cleanup> parts(curl_url());
+std::string HostOf(const CurlLibrary& curl, const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(curl.url_cleanup)> parts(curl.url(), curl.url_cleanup);
   char* host = nullptr;
-  curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
-  curl_url_get(parts.get(), CURLUPART_HOST, &host, 0);
-  const Owned<char, curl_free> owned(host);
-  return host ? base::ToLower(host) : "";
+  curl.url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
+  curl.url_get(parts.get(), CURLUPART_HOST, &host, 0);
+  const std::string found = host ? base::ToLower(host) : "";
+  curl.free(host);
+  return found;
 }
 
 bool IsLoopback(const std::string& host) {
@@ -51,25 +98,25 @@ void FailTransfer(engine::Transfer& transfer, std::string error) {
 /// One request in the hands of the library.
 class Sockets::Call {
  public:
-  Call(CURLM* multi, const base::HttpRequest& request, bool loopback,
+  Call(const CurlLibrary& curl, CURLM* multi, const base::HttpRequest& request, bool loopback,
        std::weak_ptr<engine::Transfer> transfer)
-      : multi(multi), transfer(std::move(transfer)), limit(request.maxReplyBytes) {
+      : curl(curl), multi(multi), transfer(std::move(transfer)), limit(request.maxReplyBytes) {
     SetRoute(request.url, loopback);
     SetContent(request);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, long{std::max(request.timeoutSeconds, 1)});
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT, long{std::max(request.timeoutSeconds, 1)});
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Giving up must not wait for a name server that does not answer.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Call::Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_multi_add_handle(multi, easy);
+    curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl.easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Call::Receive);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl.multi_add_handle(multi, easy);
   }
   ~Call() {
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+    curl.multi_remove_handle(multi, easy);
+    curl.easy_cleanup(easy);
+    curl.slist_free_all(headers);
   }
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;
@@ -81,32 +128,32 @@ class Sockets::Call {
     const auto ended = std::exchange(transfer, {}).lock();
     if (!ended) return;
     if (result == CURLE_WRITE_ERROR) return FailTransfer(*ended, kReplyTooLarge);
-    if (result != CURLE_OK) return FailTransfer(*ended, curl_easy_strerror(result));
+    if (result != CURLE_OK) return FailTransfer(*ended, curl.easy_strerror(result));
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     FinishTransfer(*ended, {static_cast<int>(status), std::move(body)});
   }
 
  private:
   void SetRoute(const std::string& url, bool loopback) {
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    if (loopback) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    if (loopback) curl.easy_setopt(easy, CURLOPT_PROXY, "");
   }
 
   void SetContent(const base::HttpRequest& request) {
     // Without this, a large upload first waits for the server's leave.
-    headers = curl_slist_append(headers, "Expect:");
+    headers = curl.slist_append(headers, "Expect:");
     for (const auto& [name, value] : request.headers) {
-      headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
+      headers = curl.slist_append(headers, fmt::format("{}: {}", name, value).c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     if (request.method != base::HttpRequest::Method::Post) return;
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+    curl.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
   }
 
   static size_t Receive(char* bytes, size_t, size_t count, void* self) {
@@ -114,7 +161,7 @@ class Sockets::Call {
     if (call.body.size() + count > call.limit) return 0;
     call.body.append(bytes, count);
     curl_off_t announced = 0;
-    curl_easy_getinfo(call.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    call.curl.easy_getinfo(call.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     // Without an announced length the limit stands in, so that arriving bytes still show.
     const size_t whole = announced > 0 ? announced : call.limit;
     if (const auto running = call.transfer.lock()) {
@@ -123,28 +170,32 @@ class Sockets::Call {
     return count;
   }
 
+  const CurlLibrary& curl;
   CURLM* const multi;
-  CURL* const easy = curl_easy_init();
+  CURL* const easy = curl.easy_init();
   curl_slist* headers = nullptr;
   std::weak_ptr<engine::Transfer> transfer;
   const size_t limit;
   std::string body;
 };
 
-Sockets::Sockets() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi = curl_multi_init();
+Sockets::Sockets() : curl(LoadCurl()) {
+  if (!curl) return;
+  curl->global_init(CURL_GLOBAL_DEFAULT);
+  multi = curl->multi_init();
 }
 
 Sockets::~Sockets() {
   calls.clear();
-  curl_multi_cleanup(multi);
-  curl_global_cleanup();
+  if (!curl) return;
+  curl->multi_cleanup(multi);
+  curl->global_cleanup();
 }
 
 void Sockets::Start(const base::HttpRequest& request,
                     const std::shared_ptr<engine::Transfer>& transfer) {
-  const bool loopback = IsLoopback(HostOf(request.url));
+  if (!curl) return FailTransfer(*transfer, "there is no library for transfers");
+  const bool loopback = IsLoopback(HostOf(*curl, request.url));
   if (!request.url.starts_with("https://") && !(loopback && request.url.starts_with("http://"))) {
     return FailTransfer(*transfer, "the address must be https, or http on this machine");
   }
@@ -153,22 +204,23 @@ void Sockets::Start(const base::HttpRequest& request,
       return FailTransfer(*transfer, "a header holds a line break");
     }
   }
-  calls.push_back(std::make_unique<Call>(multi, request, loopback, transfer));
+  calls.push_back(std::make_unique<Call>(*curl, multi, request, loopback, transfer));
 }
 
 void Sockets::Serve() {
+  if (!curl) return;
   int count = 0;
-  curl_multi_perform(multi, &count);
-  while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+  curl->multi_perform(multi, &count);
+  while (const CURLMsg* message = curl->multi_info_read(multi, &count)) {
     void* call = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &call);
+    curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &call);
     static_cast<Call*>(call)->End(message->data.result);
   }
   std::erase_if(calls, [](const auto& call) { return call->IsOver(); });
 }
 
 void Sockets::Wait(std::chrono::milliseconds most) {
-  curl_multi_poll(multi, nullptr, 0, static_cast<int>(most.count()), nullptr);
+  if (curl) curl->multi_poll(multi, nullptr, 0, static_cast<int>(most.count()), nullptr);
 }
 
 }  // namespace desktop

@@ -8,6 +8,8 @@
 
 namespace desktop {
 
+struct CurlLibrary;
+
 inline constexpr char kReplyTooLarge[] = "the reply is too large";
 
 /// The two ways in which a transfer ends: with a reply of any status, or without one.
@@ -33,6 +35,8 @@ class Sockets {
  private:
   class Call;
 
+  /// Null when the library cannot be loaded: every transfer then fails.
+  const CurlLibrary* curl;
   void* multi = nullptr;
   std::vector<std::unique_ptr<Call>> calls;
 };

@@ -7,9 +7,38 @@
 #include <cmath>
 
 #include "base/log.h"
-#include "desktop/owned.h"
+#include "desktop/shared_library.h"
 
 namespace desktop {
+
+/// The sound library's functions, loaded on the speaker's own thread so that the first frame does
+/// not wait for it and for its many codecs.
+struct MixerLibrary {
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+#define KOIKOI_MIXER(name) \
+  decltype(&::Mix_##name) name = library.Find<decltype(::Mix_##name)>("Mix_" #name)
+  KOIKOI_MIXER(OpenAudio);
+  KOIKOI_MIXER(CloseAudio);
+  KOIKOI_MIXER(Quit);
+  KOIKOI_MIXER(AllocateChannels);
+  KOIKOI_MIXER(LoadMUS);
+  KOIKOI_MIXER(FreeMusic);
+  KOIKOI_MIXER(PlayMusic);
+  KOIKOI_MIXER(PlayingMusic);
+  KOIKOI_MIXER(VolumeMusic);
+  KOIKOI_MIXER(PauseMusic);
+  KOIKOI_MIXER(ResumeMusic);
+  KOIKOI_MIXER(LoadWAV);
+  KOIKOI_MIXER(FreeChunk);
+  KOIKOI_MIXER(GroupAvailable);
+  KOIKOI_MIXER(PlayChannel);
+  KOIKOI_MIXER(HaltChannel);
+  KOIKOI_MIXER(Volume);
+  KOIKOI_MIXER(Pause);
+  KOIKOI_MIXER(Resume);
+#undef KOIKOI_MIXER
+};
+
 namespace {
 
 constexpr int kSampleRate = 44100;
@@ -21,70 +50,79 @@ int ToVolume(float gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VO
 
 struct Speaker::Stream {
   Voice voice;
-  Owned<Mix_Music, Mix_FreeMusic> music;
+  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
 };
 
 std::unique_ptr<Speaker> Speaker::Open() {
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
-    return std::unique_ptr<Speaker>(new Speaker);
+  std::unique_ptr<const MixerLibrary> mixer;
+  try {
+    mixer = std::make_unique<const MixerLibrary>();
+  } catch (const std::exception& failure) {
+    base::LogWarning("playing without sound: {}", failure.what());
+    return nullptr;
+  }
+  if (mixer->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+    return std::unique_ptr<Speaker>(new Speaker(std::move(mixer)));
   }
   base::LogInfo("playing without sound: {}", Mix_GetError());
   SDL_QuitSubSystem(SDL_INIT_AUDIO);  // or its thread would go on watching for devices
   return nullptr;
 }
 
-Speaker::Speaker() { Mix_AllocateChannels(kChannels); }
+Speaker::Speaker(std::unique_ptr<const MixerLibrary> library) : mix(std::move(library)) {
+  mix->AllocateChannels(kChannels);
+}
 
 Speaker::~Speaker() {
   stream.reset();
   decoded.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix->CloseAudio();
+  mix->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Speaker::Play(Voice voice, const std::string& file, float gain, bool loop) {
   // There is one stream: a second piece that overlaps the first is played like an effect.
-  if (file.ends_with(".ogg") && !Mix_PlayingMusic()) {
-    stream = std::make_unique<Stream>(voice);
-    stream->music.reset(Mix_LoadMUS(file.c_str()));
+  if (file.ends_with(".ogg") && !mix->PlayingMusic()) {
+    stream = std::make_unique<Stream>(
+        voice, decltype(Stream::music)(mix->LoadMUS(file.c_str()), mix->FreeMusic));
     if (!stream->music) return base::LogError("cannot play {}: {}", file, Mix_GetError());
     SetGain(voice, gain);
-    Mix_PlayMusic(stream->music.get(), loop ? -1 : 0);
+    mix->PlayMusic(stream->music.get(), loop ? -1 : 0);
     return;
   }
   Mix_Chunk* chunk = Decoded(file);
-  const int channel = Mix_GroupAvailable(-1);
+  const int channel = mix->GroupAvailable(-1);
   if (!chunk || channel < 0) return;
   channels[channel] = voice;
   SetGain(voice, gain);
-  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  mix->PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
 void Speaker::Stop(Voice voice) {
   if (stream && stream->voice == voice) stream.reset();
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+  if (const int channel = ChannelOf(voice); channel >= 0) mix->HaltChannel(channel);
 }
 
 void Speaker::SetGain(Voice voice, float gain) {
-  if (stream && stream->voice == voice) Mix_VolumeMusic(ToVolume(gain));
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToVolume(gain));
+  if (stream && stream->voice == voice) mix->VolumeMusic(ToVolume(gain));
+  if (const int channel = ChannelOf(voice); channel >= 0) mix->Volume(channel, ToVolume(gain));
 }
 
 void Speaker::SetPaused(bool paused) {
   if (paused) {
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    mix->Pause(-1);
+    mix->PauseMusic();
   } else {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    mix->Resume(-1);
+    mix->ResumeMusic();
   }
 }
 
 Mix_Chunk* Speaker::Decoded(const std::string& file) {
   const auto [entry, isNew] = decoded.try_emplace(file);
   if (isNew) {
-    entry->second.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    entry->second.reset(mix->LoadWAV(file.c_str()), mix->FreeChunk);
     if (!entry->second) base::LogError("cannot play {}: {}", file, Mix_GetError());
   }
   return entry->second.get();

@@ -11,6 +11,8 @@ struct Mix_Chunk;
 
 namespace desktop {
 
+struct MixerLibrary;
+
 /// The sound device. Music is streamed from its file; effects are decoded once and kept.
 class Speaker {
  public:
@@ -29,11 +31,12 @@ class Speaker {
   static constexpr int kChannels = 32;
   struct Stream;
 
-  Speaker();
+  explicit Speaker(std::unique_ptr<const MixerLibrary> library);
   Mix_Chunk* Decoded(const std::string& file);
   /// -1 when the voice has none.
   int ChannelOf(Voice voice) const;
 
+  std::unique_ptr<const MixerLibrary> mix;
   std::array<Voice, kChannels> channels{};
   std::map<std::string, std::shared_ptr<Mix_Chunk>> decoded;
   std::unique_ptr<Stream> stream;

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/x509.h>
+#include <zlib.h>
 
 #include <future>
 #include <thread>
 
 #include "desktop/owned.h"
+#include "desktop/shared_library.h"
 #include "support/journey.h"
 #include "support/listening.h"
 
@@ -16,6 +18,15 @@ using httplib::Request;
 using httplib::Response;
 using support::Listening;
 using testing::HasSubstr;
+
+TEST(SharedLibrary, GivesItsFunctionsAndNamesWhatIsMissing) {
+  const desktop::SharedLibrary zlib("libz.so.1");
+  EXPECT_STREQ(zlib.Find<decltype(zlibVersion)>("zlibVersion")(), zlibVersion());
+  EXPECT_THAT([&] { zlib.Find<void()>("noSuchFunction"); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("noSuchFunction")));
+  EXPECT_THAT([] { desktop::SharedLibrary("libkoikoi-absent.so.1"); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("libkoikoi-absent.so.1")));
+}
 
 class NetworkTest : public support::Journey {
  protected:
