@@ -21,7 +21,6 @@ Game::Game(const LaunchOptions& options, Mode mode, const std::shared_ptr<engine
       host(std::make_shared<DesktopHost>(folder.DeviceId(), window)),
       mixer(std::make_shared<Mixer>()),
       runtime(options.settings, folder.path, options.seed) {
-  if (window) mixer->OpenSpeaker();
   runtime.Provide<engine::Clock>(clock);
   runtime.Provide<engine::Preferences>(preferences);
   runtime.Provide<engine::Http>(network);

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "base/files.h"
 #include "desktop/picture.h"
@@ -35,6 +36,9 @@ void ChooseVideoDriver() {
     throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
+  // On X11, EGL has a context ready sooner than GLX, which first makes one of its own to learn what
+  // the driver can do.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
 }
 
 Viewport FirstSize() {
@@ -93,12 +97,20 @@ Window::~Window() {
 }
 
 void Window::Create(int width, int height, unsigned windowFlags, unsigned contextFlags) {
-  window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                            windowFlags | SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-  if (!window) Fail("cannot open a window");
-  // The library's own software renderer cannot blend premultiplied colours; Mesa's can.
-  context = SDL_CreateRenderer(window, -1, contextFlags | SDL_RENDERER_ACCELERATED);
-  if (!context) Fail("cannot draw with OpenGL");
+  while (true) {
+    window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              windowFlags | SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    // The library's own software renderer cannot blend premultiplied colours; Mesa's can.
+    if (window) context = SDL_CreateRenderer(window, -1, contextFlags | SDL_RENDERER_ACCELERATED);
+    if (context) return;
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    if (!SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) break;
+    // Without EGL, the display is opened again for GLX.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+  }
+  Fail("cannot draw with OpenGL in a window");
 }
 
 Viewport Window::GetViewport() const {

@@ -36,6 +36,8 @@ class WindowLoop {
   void Run() {
     Draw();
     base::LogInfo("the first frame is on the screen");
+    // Only now, so that loading the sound library does not hold the first frame up.
+    game.mixer->OpenSpeaker();
     while (!game.runtime.quitRequested) {
       if (minimised) {
         SDL_WaitEvent(nullptr);
