@@ -17,8 +17,11 @@ namespace desktop {
 /// only loaded for the first request that does.
 struct CurlLibrary {
   SharedLibrary library{"libcurl.so.4"};
+// The argument is a name, which declares a member.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define KOIKOI_CURL(name) \
   decltype(&::curl_##name) name = library.Find<decltype(::curl_##name)>("curl_" #name)
+  // NOLINTEND(bugprone-macro-parentheses)
   KOIKOI_CURL(global_init);
   KOIKOI_CURL(global_cleanup);
   KOIKOI_CURL(easy_init);

@@ -15,8 +15,11 @@ namespace desktop {
 /// not wait for it and for its many codecs.
 struct MixerLibrary {
   SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+// The argument is a name, which declares a member.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define KOIKOI_MIXER(name) \
   decltype(&::Mix_##name) name = library.Find<decltype(::Mix_##name)>("Mix_" #name)
+  // NOLINTEND(bugprone-macro-parentheses)
   KOIKOI_MIXER(OpenAudio);
   KOIKOI_MIXER(CloseAudio);
   KOIKOI_MIXER(Quit);
