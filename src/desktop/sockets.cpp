@@ -48,18 +48,14 @@ struct CurlLibrary {
 
 namespace {
 
-/// Null when the library cannot be loaded, which is logged once.
-const CurlLibrary* LoadCurl() {
-  static const std::unique_ptr<const CurlLibrary> loaded =
-      []() -> std::unique_ptr<const CurlLibrary> {
-    try {
-      return std::make_unique<const CurlLibrary>();
-    } catch (const std::exception& failure) {
-      base::LogWarning("nothing can be fetched from other machines: {}", failure.what());
-      return nullptr;
-    }
-  }();
-  return loaded.get();
+/// Null when the library cannot be loaded.
+std::unique_ptr<const CurlLibrary> LoadCurl() {
+  try {
+    return std::make_unique<const CurlLibrary>();
+  } catch (const std::exception& failure) {
+    base::LogWarning("nothing can be fetched from other machines: {}", failure.what());
+    return nullptr;
+  }
 }
 
 constexpr int kFirstErrorStatus = 400;

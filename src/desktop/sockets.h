@@ -36,7 +36,7 @@ class Sockets {
   class Call;
 
   /// Null when the library cannot be loaded: every transfer then fails.
-  const CurlLibrary* curl;
+  const std::unique_ptr<const CurlLibrary> curl;
   void* multi = nullptr;
   std::vector<std::unique_ptr<Call>> calls;
 };
