@@ -97,20 +97,24 @@ Window::~Window() {
 }
 
 void Window::Create(int width, int height, unsigned windowFlags, unsigned contextFlags) {
-  while (true) {
-    window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              windowFlags | SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    // The library's own software renderer cannot blend premultiplied colours; Mesa's can.
-    if (window) context = SDL_CreateRenderer(window, -1, contextFlags | SDL_RENDERER_ACCELERATED);
-    if (context) return;
-    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
-    if (!SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) break;
-    // Without EGL, the display is opened again for GLX.
+  if (TryToCreate(width, height, windowFlags, contextFlags)) return;
+  if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+    // Without EGL, the display is opened again for GLX, whatever the environment asked for.
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+    if (TryToCreate(width, height, windowFlags, contextFlags)) return;
   }
   Fail("cannot draw with OpenGL in a window");
+}
+
+bool Window::TryToCreate(int width, int height, unsigned windowFlags, unsigned contextFlags) {
+  window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            windowFlags | SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  // The library's own software renderer cannot blend premultiplied colours; Mesa's can.
+  if (window) context = SDL_CreateRenderer(window, -1, contextFlags | SDL_RENDERER_ACCELERATED);
+  if (!context && window) SDL_DestroyWindow(std::exchange(window, nullptr));
+  return context;
 }
 
 Viewport Window::GetViewport() const {

@@ -39,6 +39,8 @@ class Window {
  private:
   Window();
   void Create(int width, int height, unsigned windowFlags, unsigned contextFlags);
+  /// False, with nothing left open, when the window or its context cannot be made.
+  bool TryToCreate(int width, int height, unsigned windowFlags, unsigned contextFlags);
   engine::Vec2 PixelSize() const;
   engine::Vec2 PixelsPerPoint() const;
 
