@@ -66,7 +66,7 @@ void Renderer::Draw(const engine::DrawList& list, const Viewport& viewport, bool
   // All are requested first, so that the pages of a new scene are decoded side by side.
   for (const Batch& batch : list) {
     std::shared_ptr<TextureCopy> made;
-    TextureCopy::Of(*batch.texture, window, made).Request(*batch.texture, batch.level);
+    TextureCopy::Of(*batch.texture, window, &made).Request(*batch.texture, batch.level);
     if (made) copies.push_back(made);
   }
   SDL_Renderer* context = window->Context();
@@ -75,8 +75,8 @@ void Renderer::Draw(const engine::DrawList& list, const Viewport& viewport, bool
   SDL_SetRenderDrawColor(context, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(context);
   for (const Batch& batch : list) {
-    auto& copy = *static_cast<TextureCopy*>(batch.texture->uploaded.get());
-    SDL_Texture* texture = copy.Get(*batch.texture, batch.level, allowStandIns, now);
+    SDL_Texture* texture = TextureCopy::Of(*batch.texture, window)
+                               .Get(*batch.texture, batch.level, allowStandIns, now);
     const SDL_Rect clip = ToPixels(batch.clip, viewport);
     if (!texture || SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(context, &clip);

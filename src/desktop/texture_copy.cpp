@@ -45,8 +45,12 @@ TextureCopy::TextureCopy(const engine::Texture& texture, std::shared_ptr<Window>
 }
 
 TextureCopy& TextureCopy::Of(const engine::Texture& texture, const std::shared_ptr<Window>& window,
-                             std::shared_ptr<TextureCopy>& made) {
-  if (!texture.uploaded) texture.uploaded = made = std::make_shared<TextureCopy>(texture, window);
+                             std::shared_ptr<TextureCopy>* made) {
+  if (!texture.uploaded) {
+    auto copy = std::make_shared<TextureCopy>(texture, window);
+    if (made) *made = copy;
+    texture.uploaded = std::move(copy);
+  }
   return *static_cast<TextureCopy*>(texture.uploaded.get());
 }
 
@@ -69,15 +73,16 @@ SDL_Texture* TextureCopy::Get(const engine::Texture& texture, int level, bool al
   Level& wanted = levels[level];
   wanted.lastDrawn = now;
   if (wanted.settled) return wanted.texture.get();
-  if (const int standIn = Nearest(level);
-      allowStandIn && !IsReady(wanted.decoding) && standIn >= 0) {
-    levels[standIn].lastDrawn = now;
-    return levels[standIn].texture.get();
+  if (allowStandIn && !IsReady(wanted.decoding)) {
+    if (const int standIn = Nearest(level); standIn >= 0) {
+      levels[standIn].lastDrawn = now;
+      return levels[standIn].texture.get();
+    }
   }
   wanted.settled = true;
   if (const Picture picture = wanted.decoding.get()) {
     wanted.texture = Upload(*picture);
-    wanted.bytes = size_t{4} * picture->w * picture->h;
+    if (wanted.texture) wanted.bytes = size_t{4} * picture->w * picture->h;
   } else {
     base::LogError("a picture of {} x {} cannot be read", texture.width, texture.height);
   }

@@ -22,9 +22,9 @@ class TextureCopy {
  public:
   TextureCopy(const engine::Texture& texture, std::shared_ptr<Window> window);
 
-  /// The texture's copy; `made` is set to a new one.
+  /// The texture's copy. A new one is also given to `made`.
   static TextureCopy& Of(const engine::Texture& texture, const std::shared_ptr<Window>& window,
-                         std::shared_ptr<TextureCopy>& made);
+                         std::shared_ptr<TextureCopy>* made = nullptr);
   /// Whether the device already has all that there is of the level.
   static bool Holds(const engine::Texture& texture, int level);
 

@@ -160,7 +160,7 @@ TEST_F(Drawing, IdleLevelsLeaveTheDeviceAndComeBackWhenDrawn) {
   const engine::AtlasPtr atlas = Plain(0xffffffff);
   const engine::Texture& page = atlas->pages[0];
   std::shared_ptr<TextureCopy> made;
-  TextureCopy& copy = TextureCopy::Of(page, window, made);
+  TextureCopy& copy = TextureCopy::Of(page, window, &made);
   EXPECT_EQ(made.get(), &copy);
   copy.Request(page, 1);
   ASSERT_TRUE(copy.Get(page, 1, false, drawn));
@@ -176,7 +176,7 @@ TEST_F(Drawing, IdleLevelsLeaveTheDeviceAndComeBackWhenDrawn) {
   const engine::Glyph glyph =
       engine::Provided<engine::Fonts>().Rasterise(Font::Gothic, U'花', 40, 0);
   ASSERT_TRUE(glyph.texture);
-  TextureCopy& characters = TextureCopy::Of(*glyph.texture, window, made);
+  TextureCopy& characters = TextureCopy::Of(*glyph.texture, window);
   SDL_Texture* const patched = characters.Get(*glyph.texture, 0, false, drawn);
   ASSERT_TRUE(patched);
   characters.LetGoOfLevelsIdleSince(drawn + 1h);
