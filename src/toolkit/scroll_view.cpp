@@ -104,7 +104,10 @@ void ScrollView::Glide() {
   MoveWithin(distance);
 }
 
-void ScrollView::WhenDisabled() { Grab(false); }
+// Hiding lets go of a finger, as lifting it would; a list at rest stays where it is.
+void ScrollView::WhenDisabled() {
+  if (held) Grab(false);
+}
 
 void ScrollView::AfterStep() {
   // No release comes when the row under the finger has been destroyed.

@@ -8,7 +8,9 @@ class ScrollBar;
 
 /// Scrolls the widgets below its node up and down through the clip rectangle of the node's `Panel`,
 /// with momentum. It moves its own node and shifts the clip the other way, so place the node
-/// before the first scroll. Content that fits stays at the top. An edge that hides content is soft.
+/// before the first scroll. Content that fits springs back to the top after a drag, and content
+/// that nothing moves stays where it was placed, also while hidden. An edge that hides content is
+/// soft.
 class ScrollView final : public engine::Component {
  public:
   /// Brings the top of the content to the top of the window.

@@ -309,6 +309,68 @@ TEST_F(Rewards, AWinWithoutPointsStaysAWinThroughTheFieldCheck) {
   EXPECT_FALSE(game->CanPress("OnButtonLoseTitle"));
 }
 
+TEST_F(Rewards, TheRowsAndTheirTotalStayPutThroughTheFieldCheck) {
+  struct Case {
+    std::string_view name;
+    Cards own;
+    int rows;
+  };
+  const Case kCases[] = {
+      {"one", {MATU_TURU, SAKURA_MAKU, SUSUKI_TUKI, YANAGI_ONOMICHIKAZE}, 1},
+      {"four",
+       {MATU_TURU, SAKURA_MAKU, KIRI_HOUOU, HAGI_INOSHISHI, MOMIJI_SHIKA, BOTAN_CHOU, UME_UGUISU,
+        FUJI_HOTOTOGIS, MATU_AKA_TAN, UME_AKA_TAN, SAKURA_AKA_TAN},
+       4},
+      {"six", kRankS, 6},
+  };
+  // Every row, and each name, point, card and the total that shows, where they stand.
+  const auto rows = [this] {
+    std::vector<std::string> placed;
+    for (const engine::Node* row : Result().grids->GetNode().Children()) {
+      const engine::Vec3 at = row->WorldPosition();
+      placed.push_back(fmt::format("row ({:.1f}, {:.1f})", at.x, at.y));
+    }
+    for (const driver::WidgetInfo& widget : game->Widgets()) {
+      if (widget.path.find("/Rows/") == std::string::npos) continue;
+      placed.push_back(fmt::format("{} {} ({:.1f}, {:.1f}) {:.1f}x{:.1f}", widget.path,
+                                   widget.text.value_or(widget.sprite.value_or("")),
+                                   widget.centre.x, widget.centre.y, widget.size.x, widget.size.y));
+    }
+    return placed;
+  };
+  for (const Case& round : kCases) {
+    SCOPED_TRACE(round.name);
+    Resume({.own = round.own});
+    WaitFor("OnButtonFieldCheck");
+    game->Wait(1);
+    const std::vector<std::string> before = rows();
+    ASSERT_EQ(std::ssize(Result().grids->GetNode().Children()), round.rows);
+    const std::string total = game->TextOf("Total");
+    const float totalY = HeightOf(total);
+    if (round.rows <= 4) {
+      // The rows are centred in their window, and the total stands just below the last one.
+      std::vector<float> plates;
+      for (const driver::WidgetInfo& widget : game->Widgets()) {
+        if (widget.path.ends_with("/Row/Plate")) plates.push_back(widget.centre.y);
+      }
+      const auto [lowest, highest] = std::ranges::minmax(plates);
+      EXPECT_NEAR(lowest + highest, 2 * Result().grids->GetNode().WorldPosition().y, 1);
+      EXPECT_NEAR(lowest - totalY, 80, 10);
+    }
+    Shot(fmt::format("result_rows_{}_before", round.name));
+    for (int trip = 1; trip <= 3; ++trip) {
+      game->Press("OnButtonFieldCheck");
+      game->Wait(0.5f);
+      EXPECT_FALSE(game->ShowsText(total));
+      game->Press("OnButtonFieldCheck");
+      game->Wait(1);
+      EXPECT_EQ(rows(), before) << "after trip " << trip;
+      EXPECT_EQ(HeightOf(total), totalY);
+    }
+    Shot(fmt::format("result_rows_{}_after", round.name));
+  }
+}
+
 TEST_F(Rewards, TheNextResultStartsUnscrolled) {
   Resume({.own = kRankS});
   WaitFor("OnButtonGacha");

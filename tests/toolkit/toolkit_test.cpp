@@ -152,6 +152,41 @@ TEST_F(Toolkit, SpringsBackWhenTheRowUnderTheFingerHasGone) {
   EXPECT_NEAR(list.position.y, 0, 0.01f);
 }
 
+TEST_F(Toolkit, KeepsAListWhereItWasWhileHiddenAndLetsGoOfAFingerThatHeldIt) {
+  engine::Node& holder = root.AddChild("holder");
+  engine::Node& list = AddPanel(holder, "list", 1, {0, 0}, {100, 300}).GetNode();
+  auto& view = list.Add<ScrollView>();
+  engine::Node& row = AddTarget(list, "row", 0).GetNode().Add<DragScroll>().GetNode();
+  const auto hideAndShow = [&] {
+    holder.SetActive(false);
+    Step();
+    holder.SetActive(true);
+    Step(300);
+  };
+  // A short row in the middle of the window, which nothing has dragged.
+  hideAndShow();
+  EXPECT_EQ(row.WorldPosition().y, 0);
+
+  // A long sheet, scrolled half way.
+  AddSprite(list, "sheet", {.at = {0, -300}, .size = {100, 900}});
+  view.SetProgress(0.5f);
+  const float halfWay = list.position.y;
+  EXPECT_GT(halfWay, 100);
+  hideAndShow();
+  EXPECT_EQ(list.position.y, halfWay);
+
+  // Pulled past its top and hidden under the finger: it springs back once it shows again.
+  view.ResetPosition();
+  Finger(FingerDown, {0, 0});
+  Finger(FingerMove, {0, -80});
+  EXPECT_LT(list.position.y, -20);
+  holder.SetActive(false);
+  Finger(FingerUp, {0, -80});
+  holder.SetActive(true);
+  Step(300);
+  EXPECT_NEAR(list.position.y, 0, 0.01f);
+}
+
 TEST_F(Toolkit, ClicksNothingOfTheNextSceneWithAFingerThatWentDownInTheLast) {
   engine::RegisterScene("Next", [this](engine::Node& scene) { AddTarget(scene, "new", 0); });
   AddTarget(root, "old", 0);
