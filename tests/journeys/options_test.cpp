@@ -19,6 +19,7 @@ using driver::Key;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -390,8 +391,11 @@ TEST_F(Rules, SwitchesAreStoredOnLeavingAndResetAtOnce) {
   RelaunchToOptions();
   Enter("Row1/Buttons/txt_jikkou", "Rule");
   EXPECT_EQ(Shown(), "1100");
-  Confirm(4);
+  PressRow(4);
+  EXPECT_FALSE(game->CanPress("OnBackButton"));
+  game->Press("OnConfirmDialogOkButton");
   EXPECT_EQ(game->TextOf("HelpDialog/Top/Heading"), "ルール設定");
+  EXPECT_FALSE(game->CanPress("OnBackButton"));
   EXPECT_EQ(Shown(), "0011");
   Relaunch();
   EXPECT_EQ(Stored(Records().ruleData()), "0011");
@@ -405,7 +409,19 @@ TEST_F(Rules, TheFirstGamePassesThroughThem) {
   EXPECT_FALSE(KkFlashData::instance().kvs.contains("TITLE_START_GAME_BUTTON"));
   game->Press("Row0/Help");
   EXPECT_FALSE(game->CanPress("OnButtonStart") || game->CanPress("OnButtonTitle"));
+  for (const std::string_view exit : {"Exits/Start", "Exits/Title"}) {
+    const auto button = game->Find(exit);
+    ASSERT_TRUE(button) << exit;
+    game->Tap(button->centre);
+  }
+  game->Step(2);
+  EXPECT_EQ(game->Scene(), "Rule");
   game->Press("OnDialogOkButton");
+  // The back key closes the reset's question before it stands for the title button.
+  PressRow(4);
+  game->PressKey(Key::Back);
+  EXPECT_EQ(game->Scene(), "Rule");
+  EXPECT_FALSE(game->CanPress("OnConfirmDialogOkButton"));
   PressRow(0, "txt_off");
   Enter("OnButtonTitle", "Title");
   EXPECT_EQ(Stored(Records().ruleData()), "1011");
@@ -415,6 +431,47 @@ TEST_F(Rules, TheFirstGamePassesThroughThem) {
   Enter("OnButtonStart", "Game");
   EXPECT_EQ(Stored(Records().ruleData()), "1010");
 }
+
+struct ExitCase {
+  std::string_view name, button, scene;
+  /// The reset's question is answered, and its notice shows.
+  bool answered;
+};
+
+void PrintTo(const ExitCase& exit, std::ostream* out) { *out << exit.name; }
+
+class FirstPlayExits : public Options, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(FirstPlayExits, StayWithinReachOfTheResetAndLeaveWithTheSwitches) {
+  const ExitCase& exit = GetParam();
+  LaunchToTitle();
+  Enter("OnButtonGameStart", "Rule");
+  PressRow(2, "txt_on");
+  PressRow(4);
+  if (exit.answered) {
+    game->Press("OnConfirmDialogOkButton");
+    EXPECT_EQ(game->TextOf("HelpDialog/Text"), "初期化しました。");
+  }
+  Shot(fmt::format("rules_first_play_{}", exit.name));
+  EXPECT_FALSE(game->CanPress("Row0/Help") || game->CanPress("Row2/Buttons/txt_off"));
+  // Drawn over the dialog's dimmer, back to front.
+  std::vector<std::string> shaded;
+  for (const driver::WidgetInfo& widget : game->Widgets()) {
+    if (widget.path.ends_with("Dialog/Dimmer")) shaded.clear();
+    shaded.push_back(widget.path);
+  }
+  EXPECT_THAT(shaded, testing::IsSupersetOf({EndsWith("Exits/Start"), EndsWith("Exits/Title")}));
+  ASSERT_TRUE(game->CanPress("OnButtonStart") && game->CanPress("OnButtonTitle"));
+  Enter(exit.button, exit.scene);
+  EXPECT_EQ(Stored(Records().ruleData()), exit.answered ? "0011" : "0001");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, FirstPlayExits,
+                         testing::Values(ExitCase{"start_asked", "OnButtonStart", "Game", false},
+                                         ExitCase{"start_told", "OnButtonStart", "Game", true},
+                                         ExitCase{"title_asked", "OnButtonTitle", "Title", false},
+                                         ExitCase{"title_told", "OnButtonTitle", "Title", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class DebugRows : public Options {
  protected:

@@ -78,6 +78,11 @@ void ListSceneController::ShowHelp(std::string title, std::string body) {
   helpDialog->Show(std::move(title), std::move(body));
 }
 
+void ListSceneController::ShowNotice(std::string title, std::string body) {
+  LockRowsAndBack();
+  helpDialog->Show(std::move(title), std::move(body));
+}
+
 void ListSceneController::OnHelpDialogOkButton() {
   SetLocked(false);
   helpDialog->Hide();

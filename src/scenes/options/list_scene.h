@@ -23,12 +23,17 @@ class ListSceneController : public engine::SceneController {
 
   /// Keeps touches from the list and the exits while a dialog is in front.
   virtual void SetLocked(bool locked);
+  /// Keeps touches from the list and the back button only, while the scene asks about a row or
+  /// reports what it did. `SetLocked(false)` unlocks.
+  virtual void LockRowsAndBack() { ListSceneController::SetLocked(true); }
   virtual void ChangeGridButtonColiderAll(bool enable) = 0;
   /// Closes the dialog in front, or else presses the back button.
   virtual void OnBackKey();
 
   /// Locks the screen until the dialog is closed.
   void ShowHelp(std::string title, std::string body);
+  /// The same dialog, for what a row did: it locks the rows and the back button only.
+  void ShowNotice(std::string title, std::string body);
   /// Stacks the rows under `grid` and scrolls to the first.
   void ArrangeRows();
 

@@ -48,15 +48,25 @@ void RuleController::SetLocked(bool locked) {
   for (const auto& exit : {buttonStart, buttonTitle}) {
     exit->Get<toolkit::ImageButton>()->SetClickable(!locked);
   }
+  exits->depth = panel->Get<toolkit::Panel>()->depth;
+}
+
+void RuleController::LockRowsAndBack() {
+  SettingsController::LockRowsAndBack();
+  // Over the dialog's dimmer, which would both shade them and keep the finger from them.
+  if (firstPlayFlg) exits->depth = ui::kDialogPanel + 1;
 }
 
 void RuleController::OnBackKey() {
-  if (buttonTitle->Get<engine::Collider>()->IsLive()) return OnButtonTitle(buttonTitle.Get());
+  const bool dialogShows = helpDialog->GetNode().IsActive() || confirmDialog->GetNode().IsActive();
+  if (!dialogShows && buttonTitle->Get<engine::Collider>()->IsLive()) {
+    return OnButtonTitle(buttonTitle.Get());
+  }
   SettingsController::OnBackKey();
 }
 
 void RuleController::OnExecDialogInitRuleData() {
-  ShowHelp("ルール設定", kResetDone);
+  ShowNotice("ルール設定", kResetDone);
   ResetSwitches();
 }
 

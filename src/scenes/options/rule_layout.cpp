@@ -44,14 +44,17 @@ void BuildRuleScene(Node& root) {
   auto& controller = target.Add<RuleController>();
   AddSettingsScene(root, controller, "heading_rule", "OnDialogOkButton");
   if (ui::UIMyAnchor::GetViewHeight() >= kOrnamentNeeds) AddOrnament(*controller.panel);
-  controller.buttonTitle = ui::AddButton(*controller.panel, "Title",
+  controller.exits =
+      toolkit::AddPanel(*controller.panel, "Exits", controller.panel->Get<toolkit::Panel>()->depth);
+  Node& exits = controller.exits->GetNode();
+  controller.buttonTitle = ui::AddButton(exits, "Title",
                                          {.caption = "txt_title",
                                           .at = {-kExitPairX, ExitButtonY()},
                                           .message = "OnButtonTitle",
                                           .target = target,
                                           .sound = app::SoundManager::CANCEL})
                                .GetNode();
-  controller.buttonStart = ui::AddButton(*controller.panel, "Start",
+  controller.buttonStart = ui::AddButton(exits, "Start",
                                          {.look = ui::kMainButton,
                                           .caption = "txt_gamestart",
                                           .at = {kExitPairX, ExitButtonY()},

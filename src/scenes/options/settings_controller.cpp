@@ -31,7 +31,7 @@ SettingsController::GridData SettingsController::ActionRow(std::string label,
 SettingsController::GridData SettingsController::AskingRow(std::string label, std::string question,
                                                            OnDialogExecFunc action) {
   return ActionRow(std::move(label), [this, question, action] {
-    SetLocked(true);
+    LockRowsAndBack();
     confirmDialogExecFunc = action;
     confirmDialog->Show(question);
   });
