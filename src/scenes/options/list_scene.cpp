@@ -90,6 +90,10 @@ void ListSceneController::OnHelpDialogOkButton() {
 
 void ListSceneController::OnBackKey() {
   if (helpDialog->GetNode().IsActive()) return OnHelpDialogOkButton();
+  PressBackButton();
+}
+
+void ListSceneController::PressBackButton() {
   if (buttonBack->Get<engine::Collider>()->IsLive()) OnBackButton(buttonBack.Get());
 }
 

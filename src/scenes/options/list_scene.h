@@ -29,6 +29,8 @@ class ListSceneController : public engine::SceneController {
   virtual void ChangeGridButtonColiderAll(bool enable) = 0;
   /// Closes the dialog in front, or else presses the back button.
   virtual void OnBackKey();
+  /// The back key's work while no dialog is in front.
+  virtual void PressBackButton();
 
   /// Locks the screen until the dialog is closed.
   void ShowHelp(std::string title, std::string body);

@@ -57,12 +57,10 @@ void RuleController::LockRowsAndBack() {
   if (firstPlayFlg) exits->depth = ui::kDialogPanel + 1;
 }
 
-void RuleController::OnBackKey() {
-  const bool dialogShows = helpDialog->GetNode().IsActive() || confirmDialog->GetNode().IsActive();
-  if (!dialogShows && buttonTitle->Get<engine::Collider>()->IsLive()) {
-    return OnButtonTitle(buttonTitle.Get());
-  }
-  SettingsController::OnBackKey();
+// In the first play the title button stands for the back button.
+void RuleController::PressBackButton() {
+  if (buttonTitle->Get<engine::Collider>()->IsLive()) return OnButtonTitle(buttonTitle.Get());
+  SettingsController::PressBackButton();
 }
 
 void RuleController::OnExecDialogInitRuleData() {

@@ -30,7 +30,7 @@ class RuleController final : public SettingsController {
   std::string HelpMessage(int row) const override;
   void SetLocked(bool locked) override;
   void LockRowsAndBack() override;
-  void OnBackKey() override;
+  void PressBackButton() override;
 
   void OnExecDialogInitRuleData();
   void Leave(engine::Node* pressed, std::string scene);
