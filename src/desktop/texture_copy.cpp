@@ -118,7 +118,7 @@ void TextureCopy::LetGoOfLevelsIdleSince(FrameTime cutoff) {
     // A decoding that is still running is left to finish, rather than waited for.
     const bool idle =
         level.lastDrawn < cutoff && (!level.decoding.valid() || IsReady(level.decoding));
-    if (idle && (level.settled || level.decoding.valid())) level = {};
+    if (idle) level = {};
   }
 }
 

@@ -109,11 +109,11 @@ class Archive {
   std::mutex reading;
 };
 
-/// How a pack's pictures are kept once they have been checked.
+/// How a pack's pictures are kept once they have been checked. A pack kept in memory has just
+/// arrived, and its pictures are decoded once; one on disk was decoded before it was written.
 enum class Keep { InMemory, OnDisk };
 
-AtlasPtr ReadPack(const std::shared_ptr<Archive>& archive, const std::string& name,
-                  bool decodePictures, Keep keep) {
+AtlasPtr ReadPack(const std::shared_ptr<Archive>& archive, const std::string& name, Keep keep) {
   size_t bytes = 0;
   int64_t pixels = 0;
   const auto read = [&](const std::string& file, size_t limit) {
@@ -125,7 +125,7 @@ AtlasPtr ReadPack(const std::shared_ptr<Archive>& archive, const std::string& na
     auto png = std::make_shared<const std::string>(read(file, kMaxPackBytes));
     pixels += width * height;
     if (pixels > kMaxPackPixels ||
-        (decodePictures && !Provided<Host>().IsPicture(*png, width, height))) {
+        (keep == Keep::InMemory && !Provided<Host>().IsPicture(*png, width, height))) {
       throw std::runtime_error("a picture is damaged");
     }
     if (keep == Keep::InMemory) return std::function<std::string()>([png] { return *png; });
@@ -179,13 +179,13 @@ bool HasAtlas(const std::string& path) {
 }
 
 AtlasPtr DecodePack(std::string_view bytes, const std::string& name) {
-  return Guarded(
-      name, [&] { return ReadPack(std::make_shared<Archive>(bytes), name, true, Keep::InMemory); });
+  return Guarded(name,
+                 [&] { return ReadPack(std::make_shared<Archive>(bytes), name, Keep::InMemory); });
 }
 
 AtlasPtr ReopenPack(const std::string& file, const std::string& name) {
-  return Guarded(
-      name, [&] { return ReadPack(std::make_shared<Archive>(file), name, false, Keep::OnDisk); });
+  return Guarded(name,
+                 [&] { return ReadPack(std::make_shared<Archive>(file), name, Keep::OnDisk); });
 }
 
 AtlasPtr Reissue(const Atlas& atlas) {
