@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "base/files.h"
@@ -98,8 +99,10 @@ Window::~Window() {
 
 void Window::Create(int width, int height, unsigned windowFlags, unsigned contextFlags) {
   if (TryToCreate(width, height, windowFlags, contextFlags)) return;
-  if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
-    // Without EGL, the display is opened again for GLX, whatever the environment asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string_view(driver) == "x11" &&
+      SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+    // On X11 without EGL, the display is opened again for GLX, whatever the environment asked for.
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
