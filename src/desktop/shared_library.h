@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+
+#include "base/log.h"
 
 namespace desktop {
 
@@ -24,4 +28,23 @@ class SharedLibrary {
   void* handle;
 };
 
+/// A library's table of functions, null when it cannot be loaded; `consequence` says what the
+/// player then goes without.
+template <class Table>
+std::unique_ptr<const Table> TryToLoad(std::string_view consequence) {
+  try {
+    return std::make_unique<const Table>();
+  } catch (const std::exception& failure) {
+    base::LogWarning("{}: {}", consequence, failure.what());
+    return nullptr;
+  }
+}
+
 }  // namespace desktop
+
+/// In a table with a `SharedLibrary library`, declares the member `name` that holds the library's
+/// function `prefix` `name`.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define KOIKOI_LIBRARY_FUNCTION(prefix, name) \
+  decltype(&::prefix##name) name = library.Find<decltype(::prefix##name)>(#prefix #name)
+// NOLINTEND(bugprone-macro-parentheses)

@@ -17,46 +17,30 @@ namespace desktop {
 /// only loaded for the first request that does.
 struct CurlLibrary {
   SharedLibrary library{"libcurl.so.4"};
-// The argument is a name, which declares a member.
-// NOLINTBEGIN(bugprone-macro-parentheses)
-#define KOIKOI_CURL(name) \
-  decltype(&::curl_##name) name = library.Find<decltype(::curl_##name)>("curl_" #name)
-  // NOLINTEND(bugprone-macro-parentheses)
-  KOIKOI_CURL(global_init);
-  KOIKOI_CURL(global_cleanup);
-  KOIKOI_CURL(easy_init);
-  KOIKOI_CURL(easy_cleanup);
-  KOIKOI_CURL(easy_setopt);
-  KOIKOI_CURL(easy_getinfo);
-  KOIKOI_CURL(easy_strerror);
-  KOIKOI_CURL(multi_init);
-  KOIKOI_CURL(multi_cleanup);
-  KOIKOI_CURL(multi_add_handle);
-  KOIKOI_CURL(multi_remove_handle);
-  KOIKOI_CURL(multi_perform);
-  KOIKOI_CURL(multi_poll);
-  KOIKOI_CURL(multi_info_read);
-  KOIKOI_CURL(slist_append);
-  KOIKOI_CURL(slist_free_all);
-  KOIKOI_CURL(url);
-  KOIKOI_CURL(url_set);
-  KOIKOI_CURL(url_get);
-  KOIKOI_CURL(url_cleanup);
-  KOIKOI_CURL(free);
-#undef KOIKOI_CURL
+  KOIKOI_LIBRARY_FUNCTION(curl_, global_init);
+  KOIKOI_LIBRARY_FUNCTION(curl_, global_cleanup);
+  KOIKOI_LIBRARY_FUNCTION(curl_, easy_init);
+  KOIKOI_LIBRARY_FUNCTION(curl_, easy_cleanup);
+  KOIKOI_LIBRARY_FUNCTION(curl_, easy_setopt);
+  KOIKOI_LIBRARY_FUNCTION(curl_, easy_getinfo);
+  KOIKOI_LIBRARY_FUNCTION(curl_, easy_strerror);
+  KOIKOI_LIBRARY_FUNCTION(curl_, multi_init);
+  KOIKOI_LIBRARY_FUNCTION(curl_, multi_cleanup);
+  KOIKOI_LIBRARY_FUNCTION(curl_, multi_add_handle);
+  KOIKOI_LIBRARY_FUNCTION(curl_, multi_remove_handle);
+  KOIKOI_LIBRARY_FUNCTION(curl_, multi_perform);
+  KOIKOI_LIBRARY_FUNCTION(curl_, multi_poll);
+  KOIKOI_LIBRARY_FUNCTION(curl_, multi_info_read);
+  KOIKOI_LIBRARY_FUNCTION(curl_, slist_append);
+  KOIKOI_LIBRARY_FUNCTION(curl_, slist_free_all);
+  KOIKOI_LIBRARY_FUNCTION(curl_, url);
+  KOIKOI_LIBRARY_FUNCTION(curl_, url_set);
+  KOIKOI_LIBRARY_FUNCTION(curl_, url_get);
+  KOIKOI_LIBRARY_FUNCTION(curl_, url_cleanup);
+  KOIKOI_LIBRARY_FUNCTION(curl_, free);
 };
 
 namespace {
-
-/// Null when the library cannot be loaded.
-std::unique_ptr<const CurlLibrary> LoadCurl() {
-  try {
-    return std::make_unique<const CurlLibrary>();
-  } catch (const std::exception& failure) {
-    base::LogWarning("nothing can be fetched from other machines: {}", failure.what());
-    return nullptr;
-  }
-}
 
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMaxRedirects = 5;
@@ -68,9 +52,8 @@ std::string HostOf(const CurlLibrary& curl, const std::string& url) {
   char* host = nullptr;
   curl.url_set(parts.get(), CURLUPART_URL, url.c_str(), 0);
   curl.url_get(parts.get(), CURLUPART_HOST, &host, 0);
-  const std::string found = host ? base::ToLower(host) : "";
-  curl.free(host);
-  return found;
+  const std::unique_ptr<char, decltype(curl.free)> owned(host, curl.free);
+  return host ? base::ToLower(host) : "";
 }
 
 bool IsLoopback(const std::string& host) {
@@ -178,7 +161,7 @@ class Sockets::Call {
   std::string body;
 };
 
-Sockets::Sockets() : curl(LoadCurl()) {
+Sockets::Sockets() : curl(TryToLoad<CurlLibrary>("nothing can be fetched from other machines")) {
   if (!curl) return;
   curl->global_init(CURL_GLOBAL_DEFAULT);
   multi = curl->multi_init();

@@ -15,31 +15,25 @@ namespace desktop {
 /// not wait for it and for its many codecs.
 struct MixerLibrary {
   SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
-// The argument is a name, which declares a member.
-// NOLINTBEGIN(bugprone-macro-parentheses)
-#define KOIKOI_MIXER(name) \
-  decltype(&::Mix_##name) name = library.Find<decltype(::Mix_##name)>("Mix_" #name)
-  // NOLINTEND(bugprone-macro-parentheses)
-  KOIKOI_MIXER(OpenAudio);
-  KOIKOI_MIXER(CloseAudio);
-  KOIKOI_MIXER(Quit);
-  KOIKOI_MIXER(AllocateChannels);
-  KOIKOI_MIXER(LoadMUS);
-  KOIKOI_MIXER(FreeMusic);
-  KOIKOI_MIXER(PlayMusic);
-  KOIKOI_MIXER(PlayingMusic);
-  KOIKOI_MIXER(VolumeMusic);
-  KOIKOI_MIXER(PauseMusic);
-  KOIKOI_MIXER(ResumeMusic);
-  KOIKOI_MIXER(LoadWAV);
-  KOIKOI_MIXER(FreeChunk);
-  KOIKOI_MIXER(GroupAvailable);
-  KOIKOI_MIXER(PlayChannel);
-  KOIKOI_MIXER(HaltChannel);
-  KOIKOI_MIXER(Volume);
-  KOIKOI_MIXER(Pause);
-  KOIKOI_MIXER(Resume);
-#undef KOIKOI_MIXER
+  KOIKOI_LIBRARY_FUNCTION(Mix_, OpenAudio);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, CloseAudio);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, Quit);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, AllocateChannels);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, LoadMUS);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, FreeMusic);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, PlayMusic);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, PlayingMusic);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, VolumeMusic);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, PauseMusic);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, ResumeMusic);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, LoadWAV);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, FreeChunk);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, GroupAvailable);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, PlayChannel);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, HaltChannel);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, Volume);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, Pause);
+  KOIKOI_LIBRARY_FUNCTION(Mix_, Resume);
 };
 
 namespace {
@@ -57,13 +51,8 @@ struct Speaker::Stream {
 };
 
 std::unique_ptr<Speaker> Speaker::Open() {
-  std::unique_ptr<const MixerLibrary> mixer;
-  try {
-    mixer = std::make_unique<const MixerLibrary>();
-  } catch (const std::exception& failure) {
-    base::LogWarning("playing without sound: {}", failure.what());
-    return nullptr;
-  }
+  std::unique_ptr<const MixerLibrary> mixer = TryToLoad<MixerLibrary>("playing without sound");
+  if (!mixer) return nullptr;
   if (mixer->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
     return std::unique_ptr<Speaker>(new Speaker(std::move(mixer)));
   }
